@@ -1,0 +1,15 @@
+#include "FontHeight.h"
+
+#include <QWidget>
+
+void SetFontHeight(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+int FontHeight(const QWidget *widget)
+{
+    return widget->font().pixelSize();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FontHeight.h"
+
+#include <QWidget>
+
+// A line of text painted over whatever lies beneath it. The rectangle it is
+// placed at is its box: an auto-sized label takes its text's size and keeps
+// the box's left edge, or its right edge when right-justified; a fixed label
+// keeps the box and clips, unless it grows to fit, which widens it to the
+// right for a text wider than the box, so no digit is ever lost.
+class TLabel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool growToFit READ growToFit WRITE setGrowToFit)
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    // Only left and right justification count; text always sits at the top.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+
+    bool growToFit() const { return m_growToFit; }
+    void setGrowToFit(bool growToFit);
+
+    // Places the box; deliberately hides QWidget's so the layout's rectangle is remembered.
+    void setGeometry(const QRect &box);
+
+    int fontHeight() const { return FontHeight(this); }
+    void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
+
+Q_SIGNALS:
+    void mouseEnter();
+    void mouseLeave();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_autoSize = false;
+    bool m_growToFit = false;
+    QRect m_box;
+};

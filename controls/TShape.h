@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A white rounded rectangle with a one-pixel black outline. Its corners are
+// quarter-ellipses a quarter of the shorter side across, rounded down.
+class TShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TShape(QWidget *parent = nullptr);
+
+    int cornerDiameter() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

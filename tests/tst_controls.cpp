@@ -1,0 +1,151 @@
+#include "TLabel.h"
+#include "TShape.h"
+#include "TSpinEdit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void label_keeps_its_edge_data();
+    void label_keeps_its_edge();
+    void shape_corner_is_a_quarter_of_the_shorter_side_data();
+    void shape_corner_is_a_quarter_of_the_shorter_side();
+    void field_reads_its_text_unclamped_data();
+    void field_reads_its_text_unclamped();
+    void field_writes_clamped_and_signals_only_real_changes_data();
+    void field_writes_clamped_and_signals_only_real_changes();
+};
+
+void ControlsTest::label_keeps_its_edge_data()
+{
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<bool>("rightJustified");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expectedLeft");  // -1: not fixed by the rule
+    QTest::addColumn<int>("expectedRight"); // exclusive; -1: not fixed by the rule
+
+    QTest::addColumn<bool>("growToFit");
+
+    // The box is x 100..140, 40 wide.
+    QTest::newRow("auto-size left keeps left edge") << true << false << "-27" << 100 << -1 << false;
+    QTest::newRow("auto-size right keeps right edge, short") << true << true << "5" << -1 << 140 << false;
+    QTest::newRow("auto-size right keeps right edge, long") << true << true << "-151151" << -1 << 140 << false;
+    QTest::newRow("fixed box, text fits") << false << true << "19" << 100 << 140 << false;
+    QTest::newRow("fixed box, wide text is clipped") << false << true << "20202020" << 100 << 140 << false;
+    QTest::newRow("growing box, text fits") << false << true << "19" << 100 << 140 << true;
+    QTest::newRow("growing box, wide text grows right") << false << true << "20202020" << 100 << -1 << true;
+    QTest::newRow("growing box, empty") << false << false << "" << 100 << 140 << true;
+}
+
+void ControlsTest::label_keeps_its_edge()
+{
+    QFETCH(bool, autoSize);
+    QFETCH(bool, rightJustified);
+    QFETCH(QString, text);
+    QFETCH(int, expectedLeft);
+    QFETCH(int, expectedRight);
+    QFETCH(bool, growToFit);
+
+    QWidget parent;
+    TLabel label(&parent);
+    label.setFontHeight(13);
+    label.setGeometry(QRect(100, 50, 40, 16));
+    label.setAutoSize(autoSize);
+    label.setGrowToFit(growToFit);
+    label.setAlignment(rightJustified ? Qt::AlignRight : Qt::AlignLeft);
+    // Run through a wider text first: the box, not the last size, is what counts.
+    label.setText(QStringLiteral("8888888888"));
+    label.setText(text);
+
+    const QRect placed = label.geometry();
+    if (expectedLeft >= 0)
+        QCOMPARE(placed.left(), expectedLeft);
+    if (expectedRight >= 0)
+        QCOMPARE(placed.left() + placed.width(), expectedRight);
+    if (autoSize || growToFit)
+        QVERIFY2(placed.width() >= label.fontMetrics().horizontalAdvance(text), "text clipped");
+    QCOMPARE(placed.top(), 50);
+}
+
+void ControlsTest::shape_corner_is_a_quarter_of_the_shorter_side_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("diameter");
+
+    QTest::newRow("upper panel 477x147") << QSize(477, 147) << 36;
+    QTest::newRow("lower panel 266x164") << QSize(266, 164) << 41;
+    QTest::newRow("tall 20x200") << QSize(20, 200) << 5;
+}
+
+void ControlsTest::shape_corner_is_a_quarter_of_the_shorter_side()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, diameter);
+    TShape shape;
+    shape.resize(size);
+    QCOMPARE(shape.cornerDiameter(), diameter);
+}
+
+void ControlsTest::field_reads_its_text_unclamped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("in range") << "180" << 180;
+    QTest::newRow("above the maximum") << "400" << 400;
+    QTest::newRow("below the minimum") << "0" << 0;
+    QTest::newRow("empty reads the minimum") << "" << 1;
+    QTest::newRow("lone minus reads the minimum") << "-" << 1;
+    QTest::newRow("pasted hex") << "$10" << 16;
+}
+
+void ControlsTest::field_reads_its_text_unclamped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    TSpinEdit field;
+    field.setMinValue(1);
+    field.setMaxValue(360);
+    field.setText(text);
+    QCOMPARE(field.value(), value);
+}
+
+void ControlsTest::field_writes_clamped_and_signals_only_real_changes_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("changeSignals");
+
+    QTest::newRow("new value") << "25" << 30 << "30" << 1;
+    QTest::newRow("same value") << "25" << 25 << "25" << 0;
+    QTest::newRow("above the maximum clamps") << "25" << 150 << "99" << 1;
+    QTest::newRow("clamped to the text already shown") << "99" << 100 << "99" << 0;
+    QTest::newRow("below the minimum clamps") << "25" << -1000 << "-99" << 1;
+    QTest::newRow("INT32_MIN clamps") << "" << INT32_MIN << "-99" << 1;
+    QTest::newRow("empty field gets a value") << "" << 0 << "0" << 1;
+}
+
+void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
+{
+    QFETCH(QString, before);
+    QFETCH(int, written);
+    QFETCH(QString, after);
+    QFETCH(int, changeSignals);
+
+    TSpinEdit field;
+    field.setMinValue(-99);
+    field.setMaxValue(99);
+    field.setText(before);
+    QSignalSpy changes(&field, &TSpinEdit::textChanged);
+    field.setValue(written);
+    QCOMPARE(field.text(), after);
+    QCOMPARE(changes.size(), changeSignals);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

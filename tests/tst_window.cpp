@@ -1,0 +1,269 @@
+#include "TLabel.h"
+#include "TSpinEdit.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+
+namespace {
+
+using CellTexts = QMap<QString, QString>;
+
+const QStringList AllCells = {
+    "Label20", "Label15", "Label24", // row 00
+    "Label21", "Label17", "Label25", // row 01
+    "Label45", "Label44", "Label46", // row 02
+    "Label22", "Label18", "Label26", // row 07
+    "Label23", "Label19", "Label27", // row 26
+};
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void window_is_fixed_and_titled();
+    void startup_fills_the_table();
+    void focus_starts_in_the_first_field_with_its_text_selected();
+    void each_handler_rewrites_only_its_own_cells_data();
+    void each_handler_rewrites_only_its_own_cells();
+    void speed_cells_align_by_length_and_never_clip_data();
+    void speed_cells_align_by_length_and_never_clip();
+    void growing_cells_keep_their_right_edge_data();
+    void growing_cells_keep_their_right_edge();
+    void hover_tag_shows_only_while_the_pointer_is_inside();
+    void no_caption_cell_or_field_overlaps_another();
+    void captions_use_the_layout_fonts();
+    void screen_reader_names_fields_and_cells();
+
+private:
+    TLabel *label(const QString &name) const { return m_form->findChild<TLabel *>(name); }
+    TSpinEdit *field(const QString &name) const { return m_form->findChild<TSpinEdit *>(name); }
+    CellTexts cellTexts() const;
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void WindowTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void WindowTest::cleanup()
+{
+    m_form.reset();
+}
+
+CellTexts WindowTest::cellTexts() const
+{
+    CellTexts texts;
+    for (const QString &name : AllCells)
+        texts.insert(name, label(name)->text());
+    return texts;
+}
+
+void WindowTest::window_is_fixed_and_titled()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvale"));
+    QCOMPARE(m_form->size(), QSize(514, 336));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void WindowTest::startup_fills_the_table()
+{
+    const CellTexts expected = {
+        {"Label20", "173"}, {"Label15", "0"}, {"Label24", "25"},  {"Label21", "173"}, {"Label17", "0"},
+        {"Label25", "23"},  {"Label45", "173"}, {"Label44", "0"}, {"Label46", "21"},  {"Label22", "173"},
+        {"Label18", "0"},   {"Label26", "12"},  {"Label23", "173"}, {"Label19", "0"}, {"Label27", "-27"},
+    };
+    QCOMPARE(cellTexts(), expected);
+    for (const char *speed : {"Label15", "Label17", "Label44", "Label18", "Label19"})
+        QCOMPARE(label(speed)->alignment(), Qt::AlignLeft);
+    QCOMPARE(label("Label28")->text(), QString());
+}
+
+void WindowTest::focus_starts_in_the_first_field_with_its_text_selected()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(QApplication::focusWidget(), field("SpinEdit1"));
+    QCOMPARE(field("SpinEdit1")->selectedText(), QStringLiteral("0"));
+}
+
+void WindowTest::each_handler_rewrites_only_its_own_cells_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CellTexts>("changed");
+
+    QTest::newRow("speed at 10m: rows 1-3") << "SpinEdit1" << "10"
+                                             << CellTexts{{"Label15", "19"}, {"Label17", "39"}, {"Label44", "39"}};
+    QTest::newRow("speed at 10m emptied: nothing") << "SpinEdit1" << "" << CellTexts{};
+    QTest::newRow("speed at 10m lone minus reads 0") << "SpinEdit1" << "-" << CellTexts{};
+    QTest::newRow("speed at 10m -9 while typing")
+        << "SpinEdit1" << "-9" << CellTexts{{"Label15", "-17"}, {"Label17", "-35"}, {"Label44", "-35"}};
+    QTest::newRow("speed at 2000m: row 4") << "SpinEdit2" << "25" << CellTexts{{"Label18", "49"}};
+    QTest::newRow("speed at 8000m: row 5") << "SpinEdit3" << "52" << CellTexts{{"Label19", "101"}};
+    QTest::newRow("direction at 10m: rows 1-3")
+        << "SpinEdit4" << "185" << CellTexts{{"Label20", "358"}, {"Label21", "358"}, {"Label45", "358"}};
+    QTest::newRow("direction at 10m typed 0") << "SpinEdit4" << "0" << CellTexts{};
+    QTest::newRow("direction at 2000m typed 400") << "SpinEdit5" << "400" << CellTexts{{"Label22", "213"}};
+    QTest::newRow("direction at 8000m: row 5") << "SpinEdit6" << "180" << CellTexts{{"Label23", "353"}};
+    QTest::newRow("temperature: all rows") << "SpinEdit7" << "-99"
+                                          << CellTexts{{"Label24", "-99"}, {"Label25", "-101"}, {"Label46", "-103"},
+                                                       {"Label26", "-112"}, {"Label27", "-151"}};
+    QTest::newRow("temperature lone minus reads -99")
+        << "SpinEdit7" << "-"
+        << CellTexts{{"Label24", "-99"}, {"Label25", "-101"}, {"Label46", "-103"}, {"Label26", "-112"}, {"Label27", "-151"}};
+    QTest::newRow("magnetic north emptied reads 1: all directions")
+        << "SpinEdit8" << ""
+        << CellTexts{{"Label20", "181"}, {"Label21", "181"}, {"Label45", "181"}, {"Label22", "181"}, {"Label23", "181"}};
+    QTest::newRow("magnetic north +10: all directions")
+        << "SpinEdit8" << "10"
+        << CellTexts{{"Label20", "190"}, {"Label21", "190"}, {"Label45", "190"}, {"Label22", "190"}, {"Label23", "190"}};
+}
+
+void WindowTest::each_handler_rewrites_only_its_own_cells()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(CellTexts, changed);
+
+    CellTexts expected = cellTexts();
+    expected.insert(changed);
+    field(fieldName)->setText(text);
+    QCOMPARE(cellTexts(), expected);
+}
+
+void WindowTest::speed_cells_align_by_length_and_never_clip_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("doubled");
+
+    QTest::newRow("1 m/s: one digit each") << "1" << "2" << "4";
+    QTest::newRow("5 m/s: one and two digits") << "5" << "10" << "19";
+    QTest::newRow("26 m/s: two and three digits") << "26" << "51" << "101";
+    QTest::newRow("99 m/s: three digits each") << "99" << "192" << "385";
+    QTest::newRow("-9 m/s: minus signs count") << "-9" << "-17" << "-35";
+}
+
+void WindowTest::speed_cells_align_by_length_and_never_clip()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, single);
+    QFETCH(QString, doubled);
+
+    field("SpinEdit1")->setText(QStringLiteral("99")); // start from the widest texts
+    field("SpinEdit1")->setText(speed);
+    for (auto [name, text] : {std::pair{"Label15", single}, {"Label17", doubled}, {"Label44", doubled}}) {
+        TLabel *cell = label(name);
+        QCOMPARE(cell->text(), text);
+        QCOMPARE(cell->alignment(), text.size() == 1 ? Qt::AlignLeft : Qt::AlignRight);
+        QCOMPARE(cell->x(), 267);
+        QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance(text), name);
+        if (cell->fontMetrics().horizontalAdvance(text) <= 14)
+            QCOMPARE(cell->width(), 14);
+    }
+}
+
+void WindowTest::growing_cells_keep_their_right_edge_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cellName");
+    QTest::addColumn<int>("rightEdge");
+
+    QTest::newRow("direction one digit") << "SpinEdit4" << "190" << "Label20" << 251;
+    QTest::newRow("direction three digits") << "SpinEdit4" << "185" << "Label20" << 251;
+    QTest::newRow("temperature 25") << "SpinEdit7" << "25" << "Label24" << 327;
+    QTest::newRow("temperature -99") << "SpinEdit7" << "-99" << "Label27" << 327;
+    QTest::newRow("temperature 5") << "SpinEdit7" << "5" << "Label24" << 327;
+}
+
+void WindowTest::growing_cells_keep_their_right_edge()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(QString, cellName);
+    QFETCH(int, rightEdge);
+
+    field(fieldName)->setText(text);
+    const TLabel *cell = label(cellName);
+    QCOMPARE(cell->x() + cell->width(), rightEdge);
+    QCOMPARE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()));
+}
+
+void WindowTest::hover_tag_shows_only_while_the_pointer_is_inside()
+{
+    TLabel *tag = label("Label28");
+    QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
+    QTest::mouseMove(m_form.get(), QPoint(250, 200));
+    QTRY_COMPARE(tag->text(), QString());
+    QTest::mouseMove(m_form.get(), QPoint(470, 8));
+    QTRY_COMPARE(tag->text(), QStringLiteral("Brennavoke"));
+    QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
+    QTest::mouseMove(m_form.get(), QPoint(470, 30));
+    QTRY_COMPARE(tag->text(), QString());
+}
+
+void WindowTest::no_caption_cell_or_field_overlaps_another()
+{
+    field("SpinEdit1")->setText(QStringLiteral("99")); // widest speeds
+    field("SpinEdit7")->setText(QStringLiteral("-99")); // widest temperatures
+    QList<QWidget *> items;
+    for (TLabel *item : m_form->findChildren<TLabel *>())
+        if (item->objectName() != QLatin1String("Label28"))
+            items << item;
+    for (TSpinEdit *item : m_form->findChildren<TSpinEdit *>())
+        items << item;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            const QString pair = items[i]->objectName() + " / " + items[j]->objectName();
+            QVERIFY2(!items[i]->geometry().intersects(items[j]->geometry()), qPrintable(pair));
+        }
+    }
+    for (QWidget *item : items)
+        QVERIFY2(m_form->rect().contains(item->geometry()), qPrintable(item->objectName()));
+}
+
+void WindowTest::captions_use_the_layout_fonts()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QSKIP("no Tahoma on this system and none compiled in");
+    QCOMPARE(QFontInfo(label("Label14")->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(label("Label14")->font().pixelSize(), 13);
+    QVERIFY(QFontInfo(label("Label36")->font()).bold());
+    QCOMPARE(label("Label36")->font().pixelSize(), 13);
+    QCOMPARE(field("SpinEdit8")->font().pixelSize(), 11);
+    QCOMPARE(label("Label28")->font().pixelSize(), 16);
+}
+
+void WindowTest::screen_reader_names_fields_and_cells()
+{
+    QAccessibleInterface *temperature = QAccessible::queryAccessibleInterface(field("SpinEdit7"));
+    QVERIFY(temperature);
+    QCOMPARE(temperature->text(QAccessible::Name), QStringLiteral("Temperature"));
+
+    field("SpinEdit5")->setText(QStringLiteral("90"));
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(label("Label22"));
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::StaticText);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("263"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("ALT 07 WIND direction"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

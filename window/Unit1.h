@@ -1,0 +1,41 @@
+#pragma once
+
+// The one window. Data flow: the user edits a field (SpinEdit1..8), the
+// field's text-change signal runs its handler (SpinEdit<N>Change), which
+// reads the field's value afresh, runs it through the conversion library
+// and writes the cells (Label15, Label20, ...) that depend on that field and
+// on nothing else. Nothing is cached: the texts on screen are the only state.
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+private:
+    void FormCreate();
+
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void SpinEdit4Change();
+    void SpinEdit5Change();
+    void SpinEdit6Change();
+    void SpinEdit7Change();
+    void SpinEdit8Change();
+
+    void Label28MouseEnter();
+    void Label28MouseLeave();
+
+    const std::unique_ptr<Ui::TForm1> ui;
+};
