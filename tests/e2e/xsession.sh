@@ -1,0 +1,59 @@
+# Sourced by the end-to-end tests: a private X server for the duration of the
+# test, the program started on it, and small helpers to look at its pixels.
+
+set -euo pipefail
+
+e2e_workdir=$(mktemp -d)
+e2e_pids=()
+
+e2e_cleanup() {
+    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$e2e_workdir"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x_server() {
+    exec 3>"$e2e_workdir/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$e2e_workdir/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$e2e_workdir/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$e2e_workdir/display" ] || fail "Xvfb did not start: $(cat "$e2e_workdir/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$e2e_workdir/display")"
+}
+
+# Starts the program and sets app_pid and app_window to its mapped window.
+start_program() {
+    "$1" >"$e2e_workdir/program.log" 2>&1 &
+    app_pid=$!
+    e2e_pids+=("$app_pid")
+    app_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
+        fail "no window titled Quorvale appeared"
+    xdotool windowfocus --sync "$app_window"
+}
+
+# A fingerprint of a rectangle of the program's window: WIDTHxHEIGHT+X+Y.
+pixels() {
+    import -window "$app_window" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Waits until a command succeeds, for up to five seconds.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
+different_pixels() { [ "$(pixels "$1")" != "$(pixels "$2")" ]; }
