@@ -8,8 +8,9 @@ class QToolButton;
 
 // An integer field whose text may be anything while the user edits it: the
 // value is read from the text every time (an unreadable text reads as the
-// minimum) and a value written is clamped to the range. Up and down buttons
-// at the right-hand end step it by one.
+// minimum) and a value written is clamped to the range. The Up and Down keys
+// and the two buttons at the right-hand end step it by one. Typing takes
+// only what can become a number; leaving brings the text back into range.
 class TSpinEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class TSpinEdit : public QLineEdit
 
 public:
     static constexpr int ButtonWidth = 15;
+    static constexpr int RepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
 
     explicit TSpinEdit(QWidget *parent = nullptr);
 
@@ -32,16 +35,34 @@ public:
     int value() const;
     // Clamped to the range; writing the text already shown changes nothing.
     void setValue(int value);
+    void stepBy(int steps);
 
     int fontHeight() const { return FontHeight(this); }
     void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
 
+    QToolButton *upButton() const { return m_upButton; }
+    QToolButton *downButton() const { return m_downButton; }
+
+Q_SIGNALS:
+    // The focus is leaving for another field; the range check follows.
+    void exited();
+    // After the field's own handling of the key (an arrow has already stepped).
+    void keyDown(int key);
+    // A typed character was refused; the application beeps.
+    void characterRefused();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void writeClamped(qint64 value);
+    bool refuses(const QKeyEvent *event) const;
+    void enterFromButton();
+    void bringIntoRange();
+
     QToolButton *m_upButton;
     QToolButton *m_downButton;
     int m_minValue = 0;

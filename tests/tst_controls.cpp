@@ -2,8 +2,38 @@
 #include "TShape.h"
 #include "TSpinEdit.h"
 
+#include <QApplication>
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Two fields in a shown, active window; the first has the focus.
+struct TwoFields
+{
+    QWidget window;
+    TSpinEdit *first = new TSpinEdit(&window);
+    TSpinEdit *second = new TSpinEdit(&window);
+
+    TwoFields()
+    {
+        for (TSpinEdit *field : {first, second}) {
+            field->setMinValue(1);
+            field->setMaxValue(360);
+            field->setValue(100);
+        }
+        first->setGeometry(0, 0, 56, 22);
+        second->setGeometry(0, 30, 56, 22);
+        window.resize(100, 60);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+} // namespace
 
 class ControlsTest : public QObject
 {
@@ -18,6 +48,9 @@ private Q_SLOTS:
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
     void field_writes_clamped_and_signals_only_real_changes();
+    void leaving_runs_the_exit_handler_before_the_range_check();
+    void button_click_enters_the_field_and_steps_once();
+    void held_button_repeats_after_a_delay_and_pauses_off_the_button();
 };
 
 void ControlsTest::label_keeps_its_edge_data()
@@ -145,6 +178,76 @@ void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
     field.setValue(written);
     QCOMPARE(field.text(), after);
     QCOMPARE(changes.size(), changeSignals);
+}
+
+void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
+{
+    TwoFields fields;
+    QVERIFY(QTest::qWaitForWindowActive(&fields.window));
+    fields.first->setFocus(Qt::TabFocusReason);
+    fields.first->setText(QStringLiteral("400"));
+
+    QStringList log;
+    connect(fields.first, &TSpinEdit::exited, this, [&] { log << "exit sees " + fields.first->text(); });
+    connect(fields.first, &TSpinEdit::textChanged, this, [&](const QString &text) { log << "range check writes " + text; });
+    connect(fields.second, &TSpinEdit::selectionChanged, this, [&] { log << "second entered"; });
+    fields.second->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(log, QStringList({"exit sees 400", "range check writes 360", "second entered"}));
+}
+
+void ControlsTest::button_click_enters_the_field_and_steps_once()
+{
+    TwoFields fields;
+    QVERIFY(QTest::qWaitForWindowActive(&fields.window));
+    fields.first->setFocus(Qt::TabFocusReason);
+    fields.first->setText(QStringLiteral("0")); // out of range: leaving must clamp it
+    QSignalSpy exits(fields.first, &TSpinEdit::exited);
+
+    QToolButton *up = fields.second->upButton();
+    QTest::mouseMove(up);
+    QTest::mousePress(up, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fields.second);
+    QCOMPARE(fields.second->selectedText(), QStringLiteral("100"));
+    QCOMPARE(fields.second->text(), QStringLiteral("100")); // the step waits for the release
+    QTest::mouseRelease(up, Qt::LeftButton);
+
+    QCOMPARE(fields.second->text(), QStringLiteral("101"));
+    QCOMPARE(exits.size(), 1);
+    QCOMPARE(fields.first->text(), QStringLiteral("1"));
+    QTest::mouseClick(fields.second->downButton(), Qt::LeftButton);
+    QCOMPARE(fields.second->text(), QStringLiteral("100"));
+}
+
+// Qt's coarse timers may fire up to 5 % early, and any timer late on a loaded
+// machine: the bounds allow for that and still catch a missing delay, a
+// missing repeat or a repeat that goes on while the pointer is off the button.
+void ControlsTest::held_button_repeats_after_a_delay_and_pauses_off_the_button()
+{
+    TwoFields fields;
+    QVERIFY(QTest::qWaitForWindowActive(&fields.window));
+    QToolButton *up = fields.first->upButton();
+    QElapsedTimer clock;
+    QList<qint64> stepTimes;
+    connect(fields.first, &TSpinEdit::textChanged, this, [&] { stepTimes << clock.elapsed(); });
+
+    clock.start();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(TSpinEdit::RepeatDelayMs + 4 * TSpinEdit::RepeatIntervalMs);
+    QVERIFY2(stepTimes.size() >= 2, "no repeats while held");
+    QVERIFY2(stepTimes.first() >= TSpinEdit::RepeatDelayMs * 94 / 100, "first repeat came before the delay");
+    for (qsizetype i = 1; i < stepTimes.size(); ++i)
+        QVERIFY2(stepTimes[i] - stepTimes[i - 1] >= TSpinEdit::RepeatIntervalMs * 94 / 100, "repeats too fast");
+
+    QTest::mouseMove(up, QPoint(-30, -30)); // off the button, still held
+    const qsizetype stepsWhenLeft = stepTimes.size();
+    QTest::qWait(3 * TSpinEdit::RepeatIntervalMs);
+    QCOMPARE(stepTimes.size(), stepsWhenLeft);
+
+    QTest::mouseMove(up, up->rect().center());
+    QTest::mouseRelease(up, Qt::LeftButton); // the final step
+    QCOMPARE(stepTimes.size(), stepsWhenLeft + 1);
+    QCOMPARE(fields.first->value(), 100 + int(stepTimes.size()));
 }
 
 QTEST_MAIN(ControlsTest)

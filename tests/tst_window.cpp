@@ -1,6 +1,4 @@
-#include "TLabel.h"
-#include "TSpinEdit.h"
-#include "Unit1.h"
+#include "FormFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,21 +6,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-namespace {
-
-using CellTexts = QMap<QString, QString>;
-
-const QStringList AllCells = {
-    "Label20", "Label15", "Label24", // row 00
-    "Label21", "Label17", "Label25", // row 01
-    "Label45", "Label44", "Label46", // row 02
-    "Label22", "Label18", "Label26", // row 07
-    "Label23", "Label19", "Label27", // row 26
-};
-
-} // namespace
-
-class WindowTest : public QObject
+class WindowTest : public QObject, private FormFixture
 {
     Q_OBJECT
 
@@ -43,42 +27,25 @@ private Q_SLOTS:
     void no_caption_cell_or_field_overlaps_another();
     void captions_use_the_layout_fonts();
     void screen_reader_names_fields_and_cells();
-
-private:
-    TLabel *label(const QString &name) const { return m_form->findChild<TLabel *>(name); }
-    TSpinEdit *field(const QString &name) const { return m_form->findChild<TSpinEdit *>(name); }
-    CellTexts cellTexts() const;
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void WindowTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(open());
 }
 
 void WindowTest::cleanup()
 {
-    m_form.reset();
-}
-
-CellTexts WindowTest::cellTexts() const
-{
-    CellTexts texts;
-    for (const QString &name : AllCells)
-        texts.insert(name, label(name)->text());
-    return texts;
+    close();
 }
 
 void WindowTest::window_is_fixed_and_titled()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvale"));
-    QCOMPARE(m_form->size(), QSize(514, 336));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form()->windowTitle(), QStringLiteral("Quorvale"));
+    QCOMPARE(form()->size(), QSize(514, 336));
+    QCOMPARE(form()->minimumSize(), form()->maximumSize());
+    QVERIFY(!(form()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form()->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 void WindowTest::startup_fills_the_table()
@@ -96,8 +63,6 @@ void WindowTest::startup_fills_the_table()
 
 void WindowTest::focus_starts_in_the_first_field_with_its_text_selected()
 {
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(QApplication::focusWidget(), field("SpinEdit1"));
     QCOMPARE(field("SpinEdit1")->selectedText(), QStringLiteral("0"));
 }
@@ -210,12 +175,12 @@ void WindowTest::hover_tag_shows_only_while_the_pointer_is_inside()
 {
     TLabel *tag = label("Label28");
     QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
-    QTest::mouseMove(m_form.get(), QPoint(250, 200));
+    QTest::mouseMove(form(), QPoint(250, 200));
     QTRY_COMPARE(tag->text(), QString());
-    QTest::mouseMove(m_form.get(), QPoint(470, 8));
+    QTest::mouseMove(form(), QPoint(470, 8));
     QTRY_COMPARE(tag->text(), QStringLiteral("Brennavoke"));
     QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
-    QTest::mouseMove(m_form.get(), QPoint(470, 30));
+    QTest::mouseMove(form(), QPoint(470, 30));
     QTRY_COMPARE(tag->text(), QString());
 }
 
@@ -224,10 +189,10 @@ void WindowTest::no_caption_cell_or_field_overlaps_another()
     field("SpinEdit1")->setText(QStringLiteral("99")); // widest speeds
     field("SpinEdit7")->setText(QStringLiteral("-99")); // widest temperatures
     QList<QWidget *> items;
-    for (TLabel *item : m_form->findChildren<TLabel *>())
+    for (TLabel *item : form()->findChildren<TLabel *>())
         if (item->objectName() != QLatin1String("Label28"))
             items << item;
-    for (TSpinEdit *item : m_form->findChildren<TSpinEdit *>())
+    for (TSpinEdit *item : form()->findChildren<TSpinEdit *>())
         items << item;
     for (qsizetype i = 0; i < items.size(); ++i) {
         for (qsizetype j = i + 1; j < items.size(); ++j) {
@@ -236,7 +201,7 @@ void WindowTest::no_caption_cell_or_field_overlaps_another()
         }
     }
     for (QWidget *item : items)
-        QVERIFY2(m_form->rect().contains(item->geometry()), qPrintable(item->objectName()));
+        QVERIFY2(form()->rect().contains(item->geometry()), qPrintable(item->objectName()));
 }
 
 void WindowTest::captions_use_the_layout_fonts()

@@ -20,6 +20,19 @@ void AlignSpeedCell(TLabel *cell)
     cell->setAlignment(cell->text().size() == 1 ? Qt::AlignLeft : Qt::AlignRight);
 }
 
+void ResetIfEmpty(TSpinEdit *field, int resetValue)
+{
+    if (field->text().isEmpty())
+        field->setValue(resetValue);
+}
+
+// Enter moves on whatever modifiers are held, as Tab would without them.
+void MoveOnEnter(int key, TSpinEdit *next)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
 void WriteSpeedCell(TLabel *cell, double knots)
 {
     cell->setText(CellText(conversion::RoundToInteger(knots)));
@@ -44,6 +57,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->SpinEdit6, &TSpinEdit::textChanged, this, &TForm1::SpinEdit6Change);
     connect(ui->SpinEdit7, &TSpinEdit::textChanged, this, &TForm1::SpinEdit7Change);
     connect(ui->SpinEdit8, &TSpinEdit::textChanged, this, &TForm1::SpinEdit8Change);
+    connect(ui->SpinEdit1, &TSpinEdit::exited, this, &TForm1::SpinEdit1Exit);
+    connect(ui->SpinEdit2, &TSpinEdit::exited, this, &TForm1::SpinEdit2Exit);
+    connect(ui->SpinEdit3, &TSpinEdit::exited, this, &TForm1::SpinEdit3Exit);
+    connect(ui->SpinEdit4, &TSpinEdit::exited, this, &TForm1::SpinEdit4Exit);
+    connect(ui->SpinEdit5, &TSpinEdit::exited, this, &TForm1::SpinEdit5Exit);
+    connect(ui->SpinEdit6, &TSpinEdit::exited, this, &TForm1::SpinEdit6Exit);
+    connect(ui->SpinEdit7, &TSpinEdit::exited, this, &TForm1::SpinEdit7Exit);
+    connect(ui->SpinEdit8, &TSpinEdit::exited, this, &TForm1::SpinEdit8Exit);
+    connect(ui->SpinEdit1, &TSpinEdit::keyDown, this, &TForm1::SpinEdit1KeyDown);
+    connect(ui->SpinEdit2, &TSpinEdit::keyDown, this, &TForm1::SpinEdit2KeyDown);
+    connect(ui->SpinEdit3, &TSpinEdit::keyDown, this, &TForm1::SpinEdit3KeyDown);
+    connect(ui->SpinEdit4, &TSpinEdit::keyDown, this, &TForm1::SpinEdit4KeyDown);
+    connect(ui->SpinEdit5, &TSpinEdit::keyDown, this, &TForm1::SpinEdit5KeyDown);
+    connect(ui->SpinEdit6, &TSpinEdit::keyDown, this, &TForm1::SpinEdit6KeyDown);
+    connect(ui->SpinEdit7, &TSpinEdit::keyDown, this, &TForm1::SpinEdit7KeyDown);
+    connect(ui->SpinEdit8, &TSpinEdit::keyDown, this, &TForm1::SpinEdit8KeyDown);
     connect(ui->Label28, &TLabel::mouseEnter, this, &TForm1::Label28MouseEnter);
     connect(ui->Label28, &TLabel::mouseLeave, this, &TForm1::Label28MouseLeave);
 
@@ -135,6 +164,26 @@ void TForm1::SpinEdit8Change()
     SpinEdit5Change();
     SpinEdit6Change();
 }
+
+// The reset values are the initial values.
+void TForm1::SpinEdit1Exit() { ResetIfEmpty(ui->SpinEdit1, 0); }
+void TForm1::SpinEdit2Exit() { ResetIfEmpty(ui->SpinEdit2, 0); }
+void TForm1::SpinEdit3Exit() { ResetIfEmpty(ui->SpinEdit3, 0); }
+void TForm1::SpinEdit4Exit() { ResetIfEmpty(ui->SpinEdit4, 360); }
+void TForm1::SpinEdit5Exit() { ResetIfEmpty(ui->SpinEdit5, 360); }
+void TForm1::SpinEdit6Exit() { ResetIfEmpty(ui->SpinEdit6, 360); }
+void TForm1::SpinEdit7Exit() { ResetIfEmpty(ui->SpinEdit7, 25); }
+void TForm1::SpinEdit8Exit() { ResetIfEmpty(ui->SpinEdit8, 353); }
+
+// The Enter ring follows the tab order and closes from the last field to the first.
+void TForm1::SpinEdit1KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit2); }
+void TForm1::SpinEdit2KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit3); }
+void TForm1::SpinEdit3KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit4); }
+void TForm1::SpinEdit4KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit5); }
+void TForm1::SpinEdit5KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit6); }
+void TForm1::SpinEdit6KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit7); }
+void TForm1::SpinEdit7KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit8); }
+void TForm1::SpinEdit8KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit1); }
 
 void TForm1::Label28MouseEnter()
 {

@@ -5,6 +5,8 @@
 // reads the field's value afresh, runs it through the conversion library
 // and writes the cells (Label15, Label20, ...) that depend on that field and
 // on nothing else. Nothing is cached: the texts on screen are the only state.
+// Leaving a field empty writes its reset value back (SpinEdit<N>Exit), which
+// runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
 
 #include <QWidget>
 
@@ -33,6 +35,24 @@ private:
     void SpinEdit6Change();
     void SpinEdit7Change();
     void SpinEdit8Change();
+
+    void SpinEdit1Exit();
+    void SpinEdit2Exit();
+    void SpinEdit3Exit();
+    void SpinEdit4Exit();
+    void SpinEdit5Exit();
+    void SpinEdit6Exit();
+    void SpinEdit7Exit();
+    void SpinEdit8Exit();
+
+    void SpinEdit1KeyDown(int key);
+    void SpinEdit2KeyDown(int key);
+    void SpinEdit3KeyDown(int key);
+    void SpinEdit4KeyDown(int key);
+    void SpinEdit5KeyDown(int key);
+    void SpinEdit6KeyDown(int key);
+    void SpinEdit7KeyDown(int key);
+    void SpinEdit8KeyDown(int key);
 
     void Label28MouseEnter();
     void Label28MouseLeave();
