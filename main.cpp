@@ -6,6 +6,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/resources/quorvale.png")));
+    // Lets Wayland compositors and docks match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
 
     TForm1 Form1;
     Form1.show();

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and compares what lands there with
+# installed-files.txt, so a missing or stray file shows up.
+# Usage: install_tree.sh BUILD-DIR PREFIX
+set -euo pipefail
+build=$1
+prefix=$2
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+diff -u "$(dirname "$0")/installed-files.txt" <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+    { echo "FAIL: installed files differ from installed-files.txt" >&2; exit 1; }
+
+icon=$(grep '/icons/hicolor/' "$(dirname "$0")/installed-files.txt")
+size=$(identify -format '%wx%h' "$prefix/$icon")
+[ "$size" = 128x128 ] || { echo "FAIL: $icon is $size, its folder says 128x128" >&2; exit 1; }
+echo "installed tree as expected"
