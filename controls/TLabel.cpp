@@ -81,7 +81,7 @@ void TLabel::fitToText()
     const int textWidth = metrics.horizontalAdvance(m_text);
     QRect placed = m_box;
     if (m_autoSize) {
-        placed.setSize({textWidth, metrics.height()});
+        placed.setSize({textWidth, std::max(m_box.height(), metrics.height())});
         if (m_alignment & Qt::AlignRight)
             placed.moveRight(m_box.right());
     } else if (m_growToFit && textWidth > m_box.width()) {

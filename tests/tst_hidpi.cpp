@@ -1,0 +1,182 @@
+// Runs with QT_SCALE_FACTOR=2 (see CMakeLists.txt): the layout, designed in
+// 96-dpi pixels, must come out at exactly twice its size, with no text cut off
+// by rounding the fonts' metrics at the larger size.
+
+#include "TLabel.h"
+#include "TSpinEdit.h"
+#include "Unit1.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+class HiDpiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void window_is_twice_its_design_size_in_device_pixels();
+    void items_sit_at_twice_their_design_place_data();
+    void items_sit_at_twice_their_design_place();
+    void no_text_is_clipped_in_device_pixels();
+    void no_caption_cell_or_field_overlaps_another_in_device_pixels();
+
+private:
+    // An item's rectangle in the window's device pixels.
+    QRect deviceRect(const QWidget *item) const;
+    QRect inkPixels(const TLabel *label) const;
+    QList<TLabel *> captionsAndCells() const;
+    QList<QWidget *> captionsCellsAndFields() const;
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void HiDpiTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(m_form->devicePixelRatio(), 2.0);
+    // The widest texts the fields allow.
+    m_form->findChild<TSpinEdit *>("SpinEdit1")->setText(QStringLiteral("99"));
+    m_form->findChild<TSpinEdit *>("SpinEdit7")->setText(QStringLiteral("-99"));
+}
+
+void HiDpiTest::cleanup()
+{
+    m_form.reset();
+}
+
+QRect HiDpiTest::deviceRect(const QWidget *item) const
+{
+    const qreal ratio = m_form->devicePixelRatio();
+    const QPoint topLeft = item->mapTo(m_form.get(), QPoint(0, 0));
+    return QRect(std::lround(topLeft.x() * ratio), std::lround(topLeft.y() * ratio),
+                 std::lround(item->width() * ratio), std::lround(item->height() * ratio));
+}
+
+// The device pixels a label's glyphs cover, relative to its top-left corner:
+// its text rasterised at the window's scale as the label places it (at the
+// top, from the left or from the right), but on a canvas with room to spare
+// on every side, so that what the label would cut off shows up.
+QRect HiDpiTest::inkPixels(const TLabel *label) const
+{
+    const qreal ratio = m_form->devicePixelRatio();
+    const int spare = label->height();
+    QImage canvas((label->size() + QSize(2 * spare, 2 * spare)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    const bool fromRight = label->alignment() & Qt::AlignRight;
+    const QRect room(fromRight ? 0 : spare, spare, label->width() + spare, label->height() + spare);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    painter.drawText(room, int((fromRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop) | Qt::TextSingleLine,
+                     label->text());
+    painter.end();
+
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) > 0x60)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(-std::lround(spare * ratio), -std::lround(spare * ratio));
+}
+
+// Not the hover tag: it lies over the picture alone, in a box the layout makes lower than its font.
+QList<TLabel *> HiDpiTest::captionsAndCells() const
+{
+    QList<TLabel *> items = m_form->findChildren<TLabel *>();
+    items.removeIf([](const TLabel *item) { return item->objectName() == QLatin1String("Label28"); });
+    return items;
+}
+
+QList<QWidget *> HiDpiTest::captionsCellsAndFields() const
+{
+    QList<QWidget *> items;
+    for (TLabel *item : captionsAndCells())
+        items << item;
+    for (TSpinEdit *item : m_form->findChildren<TSpinEdit *>())
+        items << item;
+    return items;
+}
+
+void HiDpiTest::window_is_twice_its_design_size_in_device_pixels()
+{
+    QCOMPARE(m_form->grab().size(), QSize(1028, 672));
+}
+
+void HiDpiTest::items_sit_at_twice_their_design_place_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("designPlace"); // 96-dpi pixels, the left or right edge as the item keeps it
+    QTest::addColumn<bool>("keepsRightEdge");
+
+    QTest::newRow("picture") << "Image1" << QPoint(-151, -7) << false;
+    QTest::newRow("upper panel") << "Shape2" << QPoint(19, 19) << false;
+    QTest::newRow("lower panel") << "Shape1" << QPoint(124, 153) << false;
+    QTest::newRow("hover tag") << "Label28" << QPoint(430, 1) << false;
+    QTest::newRow("column header Speed") << "Label2" << QPoint(106, 38) << false;
+    QTest::newRow("row caption at 8000m") << "Label6" << QPoint(38, 120) << false;
+    QTest::newRow("caption Magnetic North") << "Label14" << QPoint(315, 90) << false;
+    QTest::newRow("unit after temperature") << "Label10" << QPoint(467, 59) << false;
+    QTest::newRow("field speed at 10m") << "SpinEdit1" << QPoint(100, 62) << false;
+    QTest::newRow("field direction at 8000m") << "SpinEdit6" << QPoint(220, 114) << false;
+    QTest::newRow("field magnetic north") << "SpinEdit8" << QPoint(408, 89) << false;
+    QTest::newRow("table header TEMP") << "Label38" << QPoint(303, 164) << false;
+    QTest::newRow("altitude code 26") << "Label42" << QPoint(182, 287) << false;
+    QTest::newRow("separator row 07") << "Label51" << QPoint(257, 263) << false;
+    QTest::newRow("speed cell row 00") << "Label15" << QPoint(267, 191) << false;
+    // Right-justified cells keep their right edge, left plus width.
+    QTest::newRow("direction cell row 26") << "Label23" << QPoint(251, 287) << true;
+    QTest::newRow("temperature cell row 26") << "Label27" << QPoint(327, 287) << true;
+}
+
+void HiDpiTest::items_sit_at_twice_their_design_place()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, designPlace);
+    QFETCH(bool, keepsRightEdge);
+
+    const QWidget *item = m_form->findChild<QWidget *>(name);
+    QVERIFY(item);
+    const QRect device = deviceRect(item);
+    const QPoint place(keepsRightEdge ? device.x() + device.width() : device.x(), device.y());
+    QCOMPARE(place, designPlace * 2);
+}
+
+void HiDpiTest::no_text_is_clipped_in_device_pixels()
+{
+    for (TLabel *label : captionsAndCells()) {
+        const QRect box(QPoint(0, 0), deviceRect(label).size());
+        const QRect ink = inkPixels(label);
+        QVERIFY2(box.contains(ink),
+                 qPrintable(QStringLiteral("%1 \"%2\": glyphs cover (%3, %4)-(%5, %6) of %7x%8")
+                                .arg(label->objectName(), label->text())
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())
+                                .arg(box.width())
+                                .arg(box.height())));
+    }
+}
+
+void HiDpiTest::no_caption_cell_or_field_overlaps_another_in_device_pixels()
+{
+    const QList<QWidget *> items = captionsCellsAndFields();
+    const QRect window(QPoint(0, 0), m_form->grab().size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QVERIFY2(window.contains(deviceRect(items[i])), qPrintable(items[i]->objectName()));
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            const QString pair = items[i]->objectName() + " / " + items[j]->objectName();
+            QVERIFY2(!deviceRect(items[i]).intersects(deviceRect(items[j])), qPrintable(pair));
+        }
+    }
+}
+
+QTEST_MAIN(HiDpiTest)
+#include "tst_hidpi.moc"
