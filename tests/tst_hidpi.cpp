@@ -78,6 +78,8 @@ QRect HiDpiTest::inkPixels(const TLabel *label) const
                      label->text());
     painter.end();
 
+    // Faint antialiasing fringes do not count: the bold A of ALT has one left of
+    // its box, and losing it shows nowhere; a lost stroke does count.
     QRect ink;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
