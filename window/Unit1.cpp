@@ -48,7 +48,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
+    ConnectHandlers();
+    FormCreate();
+}
 
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers()
+{
     connect(ui->SpinEdit1, &TSpinEdit::textChanged, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &TSpinEdit::textChanged, this, &TForm1::SpinEdit2Change);
     connect(ui->SpinEdit3, &TSpinEdit::textChanged, this, &TForm1::SpinEdit3Change);
@@ -75,11 +82,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->SpinEdit8, &TSpinEdit::keyDown, this, &TForm1::SpinEdit8KeyDown);
     connect(ui->Label28, &TLabel::mouseEnter, this, &TForm1::Label28MouseEnter);
     connect(ui->Label28, &TLabel::mouseLeave, this, &TForm1::Label28MouseLeave);
-
-    FormCreate();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {

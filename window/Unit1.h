@@ -25,6 +25,7 @@ public:
     ~TForm1() override;
 
 private:
+    void ConnectHandlers();
     void FormCreate();
 
     void SpinEdit1Change();
