@@ -37,9 +37,9 @@ bool IsLeavingTheField(Qt::FocusReason reason)
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
-    : QLineEdit(parent),
-      m_upButton(CreateStepButton(this, Qt::UpArrow)),
-      m_downButton(CreateStepButton(this, Qt::DownArrow))
+    : QLineEdit(parent)
+    , m_upButton(CreateStepButton(this, Qt::UpArrow))
+    , m_downButton(CreateStepButton(this, Qt::DownArrow))
 {
     m_upButton->setAccessibleName(tr("Increase"));
     m_downButton->setAccessibleName(tr("Decrease"));
@@ -137,8 +137,8 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // Entering selects the whole text, so typing replaces it; clicking into the
     // text places the cursor. A press on a button reaches us as a click too.
-    const bool clickIntoText = event->reason() == Qt::MouseFocusReason && !m_upButton->underMouse()
-                               && !m_downButton->underMouse();
+    const bool clickIntoText =
+        event->reason() == Qt::MouseFocusReason && !m_upButton->underMouse() && !m_downButton->underMouse();
     if (!clickIntoText && !m_focusOnLoan && !hasSelectedText())
         selectAll();
     m_focusOnLoan = false;

@@ -40,7 +40,9 @@ void WriteSpeedCell(TLabel *cell, double knots)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
 {
     EnsureLayoutFonts();
     ui->setupUi(this);
@@ -168,6 +170,8 @@ void TForm1::SpinEdit8Change()
     SpinEdit6Change();
 }
 
+// One line each: together they read as a table.
+// clang-format off
 // The reset values are the initial values.
 void TForm1::SpinEdit1Exit() { ResetIfEmpty(ui->SpinEdit1, 0); }
 void TForm1::SpinEdit2Exit() { ResetIfEmpty(ui->SpinEdit2, 0); }
@@ -187,6 +191,7 @@ void TForm1::SpinEdit5KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit6); }
 void TForm1::SpinEdit6KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit7); }
 void TForm1::SpinEdit7KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit8); }
 void TForm1::SpinEdit8KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit1); }
+// clang-format on
 
 void TForm1::Label28MouseEnter()
 {

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent message{};
+    XEvent message {};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
     message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
