@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QToolButton>
+#include "TSpinButton.h"
 
 #include <random>
 
@@ -19,6 +19,13 @@ namespace {
 constexpr std::uint32_t Seed = 20261215;
 constexpr int EventCount = 100'000;
 constexpr int BaselineAfter = 1'000;
+
+// AddressSanitizer holds freed memory back on purpose: resident memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentMemoryTellsLeaks = false;
+#else
+constexpr bool ResidentMemoryTellsLeaks = true;
+#endif
 
 const QStringList Fields = {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4",
                             "SpinEdit5", "SpinEdit6", "SpinEdit7", "SpinEdit8"};
@@ -89,8 +96,10 @@ void SoakTest::random_user_events_keep_fields_and_table_consistent()
             baseline = ResidentBytes();
     }
     QCoreApplication::processEvents();
-    const qint64 growth = ResidentBytes() - baseline;
-    QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(growth)));
+    if constexpr (ResidentMemoryTellsLeaks) {
+        const qint64 growth = ResidentBytes() - baseline;
+        QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(growth)));
+    }
 }
 
 QString SoakTest::playRandomEvent()
@@ -146,7 +155,7 @@ QString SoakTest::pasteRandomText()
 QString SoakTest::useRandomButton()
 {
     TSpinEdit *target = randomField();
-    QToolButton *button = pick(2) ? target->upButton() : target->downButton();
+    TSpinButton *button = pick(2) ? target->upButton() : target->downButton();
     const QString name = target->objectName() + (button == target->upButton() ? " up" : " down");
     QTest::mouseMove(button);
     if (pick(400) > 0) {
@@ -155,7 +164,7 @@ QString SoakTest::useRandomButton()
     }
     // A hold long enough to repeat; sometimes the pointer wanders off before the release.
     QTest::mousePress(button, Qt::LeftButton);
-    QTest::qWait(TSpinEdit::RepeatDelayMs + pick(4) * TSpinEdit::RepeatIntervalMs);
+    QTest::qWait(TSpinButton::RepeatDelayMs + pick(4) * TSpinButton::RepeatIntervalMs);
     if (pick(2))
         QTest::mouseMove(button, QPoint(-40, 5));
     QTest::mouseRelease(button, Qt::LeftButton);
