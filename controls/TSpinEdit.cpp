@@ -1,26 +1,15 @@
 #include "TSpinEdit.h"
 
 #include "IntegerFromText.h"
+#include "TSpinButton.h"
 #include "conversion.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QToolButton>
+#include <QPainter>
 
 namespace {
-
-QToolButton *CreateStepButton(QWidget *field, Qt::ArrowType arrow)
-{
-    auto *button = new QToolButton(field);
-    button->setArrowType(arrow);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::ArrowCursor);
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(TSpinEdit::RepeatDelayMs);
-    button->setAutoRepeatInterval(TSpinEdit::RepeatIntervalMs);
-    return button;
-}
 
 std::optional<std::int32_t> IntegerIn(const QString &text)
 {
@@ -38,19 +27,22 @@ bool IsLeavingTheField(Qt::FocusReason reason)
 
 TSpinEdit::TSpinEdit(QWidget *parent)
     : QLineEdit(parent)
-    , m_upButton(CreateStepButton(this, Qt::UpArrow))
-    , m_downButton(CreateStepButton(this, Qt::DownArrow))
+    , m_upButton(new TSpinButton(Qt::UpArrow, this))
+    , m_downButton(new TSpinButton(Qt::DownArrow, this))
 {
     m_upButton->setAccessibleName(tr("Increase"));
     m_downButton->setAccessibleName(tr("Decrease"));
-    setTextMargins(0, 0, ButtonWidth, 0);
+    // A plain one-pixel border of our own: the style's rounded frame cost more
+    // to repaint than everything else a keystroke changes.
+    setFrame(false);
+    setTextMargins(1, 1, ButtonWidth + 1, 1);
     // Every character must pass the key filter; an input method would bypass it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    connect(m_upButton, &QToolButton::pressed, this, &TSpinEdit::enterFromButton);
-    connect(m_downButton, &QToolButton::pressed, this, &TSpinEdit::enterFromButton);
-    connect(m_upButton, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(m_downButton, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(m_upButton, &TSpinButton::pressed, this, &TSpinEdit::enterFromButton);
+    connect(m_downButton, &TSpinButton::pressed, this, &TSpinEdit::enterFromButton);
+    connect(m_upButton, &TSpinButton::clicked, this, [this] { stepBy(1); });
+    connect(m_downButton, &TSpinButton::clicked, this, [this] { stepBy(-1); });
     connect(this, &TSpinEdit::characterRefused, this, &QApplication::beep);
 }
 
@@ -154,10 +146,21 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
 }
 
+void TSpinEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void TSpinEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    const int upperHalf = height() / 2;
-    m_upButton->setGeometry(width() - ButtonWidth, 0, ButtonWidth, upperHalf);
-    m_downButton->setGeometry(width() - ButtonWidth, upperHalf, ButtonWidth, height() - upperHalf);
+    // The buttons stack inside the border at the right-hand end.
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const int upperHalf = inside.height() / 2;
+    m_upButton->setGeometry(inside.right() + 1 - ButtonWidth, inside.top(), ButtonWidth, upperHalf);
+    m_downButton->setGeometry(inside.right() + 1 - ButtonWidth, inside.top() + upperHalf, ButtonWidth,
+                              inside.height() - upperHalf);
 }

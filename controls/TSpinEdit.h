@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-class QToolButton;
+class TSpinButton;
 
 // An integer field whose text may be anything while the user edits it: the
 // value is read from the text every time (an unreadable text reads as the
@@ -21,8 +21,6 @@ class TSpinEdit : public QLineEdit
 
 public:
     static constexpr int ButtonWidth = 15;
-    static constexpr int RepeatDelayMs = 400;
-    static constexpr int RepeatIntervalMs = 100;
 
     explicit TSpinEdit(QWidget *parent = nullptr);
 
@@ -40,8 +38,8 @@ public:
     int fontHeight() const { return FontHeight(this); }
     void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
 
-    QToolButton *upButton() const { return m_upButton; }
-    QToolButton *downButton() const { return m_downButton; }
+    TSpinButton *upButton() const { return m_upButton; }
+    TSpinButton *downButton() const { return m_downButton; }
 
 Q_SIGNALS:
     // The focus is leaving for another field; the range check follows.
@@ -55,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -63,8 +62,8 @@ private:
     void enterFromButton();
     void bringIntoRange();
 
-    QToolButton *m_upButton;
-    QToolButton *m_downButton;
+    TSpinButton *m_upButton;
+    TSpinButton *m_downButton;
     int m_minValue = 0;
     int m_maxValue = 100;
     // Focus went to another window or a popup, and comes back without the field being entered anew.

@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
+#include "TSpinButton.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ void ControlsTest::button_click_enters_the_field_and_steps_once()
     fields.first->setText(QStringLiteral("0")); // out of range: leaving must clamp it
     QSignalSpy exits(fields.first, &TSpinEdit::exited);
 
-    QToolButton *up = fields.second->upButton();
+    TSpinButton *up = fields.second->upButton();
     QTest::mouseMove(up);
     QTest::mousePress(up, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), fields.second);
@@ -226,22 +226,22 @@ void ControlsTest::held_button_repeats_after_a_delay_and_pauses_off_the_button()
 {
     TwoFields fields;
     QVERIFY(QTest::qWaitForWindowActive(&fields.window));
-    QToolButton *up = fields.first->upButton();
+    TSpinButton *up = fields.first->upButton();
     QElapsedTimer clock;
     QList<qint64> stepTimes;
     connect(fields.first, &TSpinEdit::textChanged, this, [&] { stepTimes << clock.elapsed(); });
 
     clock.start();
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(TSpinEdit::RepeatDelayMs + 4 * TSpinEdit::RepeatIntervalMs);
+    QTest::qWait(TSpinButton::RepeatDelayMs + 4 * TSpinButton::RepeatIntervalMs);
     QVERIFY2(stepTimes.size() >= 2, "no repeats while held");
-    QVERIFY2(stepTimes.first() >= TSpinEdit::RepeatDelayMs * 94 / 100, "first repeat came before the delay");
+    QVERIFY2(stepTimes.first() >= TSpinButton::RepeatDelayMs * 94 / 100, "first repeat came before the delay");
     for (qsizetype i = 1; i < stepTimes.size(); ++i)
-        QVERIFY2(stepTimes[i] - stepTimes[i - 1] >= TSpinEdit::RepeatIntervalMs * 94 / 100, "repeats too fast");
+        QVERIFY2(stepTimes[i] - stepTimes[i - 1] >= TSpinButton::RepeatIntervalMs * 94 / 100, "repeats too fast");
 
     QTest::mouseMove(up, QPoint(-30, -30)); // off the button, still held
     const qsizetype stepsWhenLeft = stepTimes.size();
-    QTest::qWait(3 * TSpinEdit::RepeatIntervalMs);
+    QTest::qWait(3 * TSpinButton::RepeatIntervalMs);
     QCOMPARE(stepTimes.size(), stepsWhenLeft);
 
     QTest::mouseMove(up, up->rect().center());
