@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QRawFont>
 
 namespace {
 
@@ -31,6 +32,7 @@ QAccessibleInterface *CreateLabelAccessible(const QString &className, QObject *o
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
+    layOutText();
     static const bool factoryInstalled = (QAccessible::installFactory(CreateLabelAccessible), true);
     Q_UNUSED(factoryInstalled);
 }
@@ -40,6 +42,7 @@ void TLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    layOutText();
     fitToText();
     update();
     if (QAccessible::isActive()) {
@@ -75,13 +78,33 @@ void TLabel::setGeometry(const QRect &box)
     fitToText();
 }
 
+// Plain glyphs one after the other, kerned: our texts are numbers and
+// short captions, which need no shaping, and shaping every text again on
+// every keystroke was most of what a keystroke cost.
+void TLabel::layOutText()
+{
+    const QRawFont rawFont = QRawFont::fromFont(font());
+    const QList<quint32> indexes = rawFont.glyphIndexesForString(m_text);
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF pen(0, rawFont.ascent());
+    for (const QPointF &advance : advances) {
+        positions << pen;
+        pen += advance;
+    }
+    m_glyphs.setRawFont(rawFont);
+    m_glyphs.setGlyphIndexes(indexes);
+    m_glyphs.setPositions(positions);
+    m_textWidth = pen.x();
+}
+
 void TLabel::fitToText()
 {
-    const QFontMetrics metrics = fontMetrics();
-    const int textWidth = metrics.horizontalAdvance(m_text);
+    const int textWidth = qRound(m_textWidth);
     QRect placed = m_box;
     if (m_autoSize) {
-        placed.setSize({textWidth, std::max(m_box.height(), metrics.height())});
+        placed.setSize({textWidth, std::max(m_box.height(), fontMetrics().height())});
         if (m_alignment & Qt::AlignRight)
             placed.moveRight(m_box.right());
     } else if (m_growToFit && textWidth > m_box.width()) {
@@ -106,13 +129,15 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // A grown fixed label starts its text at the box's left edge, whatever the justification.
-    const Qt::Alignment horizontal = width() > m_box.width() ? Qt::AlignLeft : m_alignment & Qt::AlignHorizontal_Mask;
-    painter.drawText(rect(), int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, m_text);
+    const bool rightJustified = (m_alignment & Qt::AlignRight) && width() <= m_box.width();
+    painter.drawGlyphRun(QPointF(rightJustified ? width() - m_textWidth : 0, 0), m_glyphs);
 }
 
 void TLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        layOutText();
         fitToText();
+    }
     QWidget::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "FontHeight.h"
 
+#include <QGlyphRun>
 #include <QWidget>
 
 // A line of text painted over whatever lies beneath it. The rectangle it is
@@ -51,9 +52,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void layOutText();
     void fitToText();
 
     QString m_text;
+    QGlyphRun m_glyphs;
+    qreal m_textWidth = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_autoSize = false;
     bool m_growToFit = false;
