@@ -128,6 +128,8 @@ void TLabel::leaveEvent(QEvent *event)
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (fillsBackground())
+        painter.fillRect(rect(), palette().window());
     // A grown fixed label starts its text at the box's left edge, whatever the justification.
     const bool rightJustified = (m_alignment & Qt::AlignRight) && width() <= m_box.width();
     painter.drawGlyphRun(QPointF(rightJustified ? width() - m_textWidth : 0, 0), m_glyphs);

@@ -17,6 +17,7 @@ class TLabel : public QWidget
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool growToFit READ growToFit WRITE setGrowToFit)
+    Q_PROPERTY(bool fillsBackground READ fillsBackground WRITE setFillsBackground)
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
@@ -34,6 +35,12 @@ public:
 
     bool growToFit() const { return m_growToFit; }
     void setGrowToFit(bool growToFit);
+
+    // Paints its box in the window colour under the text, so that nothing
+    // beneath is repainted when the text changes. Only for labels that sit
+    // on a plain background of that colour.
+    bool fillsBackground() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    void setFillsBackground(bool fills) { setAttribute(Qt::WA_OpaquePaintEvent, fills); }
 
     // Places the box; deliberately hides QWidget's so the layout's rectangle is remembered.
     void setGeometry(const QRect &box);

@@ -20,16 +20,13 @@ void TSpinButton::paintEvent(QPaintEvent *)
     const QPalette &colours = palette();
     painter.fillRect(rect(), isDown() ? colours.mid() : colours.button());
 
-    // A small solid triangle, its tip towards the direction of the step.
-    const QPointF centre = QRectF(rect()).center();
-    const qreal halfWidth = 3.5;
-    const qreal halfHeight = 2;
-    const qreal tip = m_arrow == Qt::UpArrow ? -halfHeight : halfHeight;
-    const QPointF triangle[] = {{centre.x() - halfWidth, centre.y() - tip},
-                                {centre.x() + halfWidth, centre.y() - tip},
-                                {centre.x(), centre.y() + tip}};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colours.buttonText());
-    painter.drawPolygon(triangle, 3);
+    // A small solid triangle, row by row so that it sits on whole pixels, its
+    // tip towards the direction of the step.
+    const int rows = 4;
+    const int centreX = width() / 2;
+    const int top = (height() - rows) / 2;
+    for (int row = 0; row < rows; ++row) {
+        const int halfWidth = m_arrow == Qt::UpArrow ? row : rows - 1 - row;
+        painter.fillRect(centreX - halfWidth, top + row, 2 * halfWidth + 1, 1, colours.buttonText());
+    }
 }

@@ -36,6 +36,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     // to repaint than everything else a keystroke changes.
     setFrame(false);
     setTextMargins(1, 1, ButtonWidth + 1, 1);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Every character must pass the key filter; an input method would bypass it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -148,6 +149,8 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
 
 void TSpinEdit::paintEvent(QPaintEvent *event)
 {
+    // Opaque from edge to edge, so that a keystroke repaints nothing beneath the field.
+    QPainter(this).fillRect(rect(), palette().base());
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
