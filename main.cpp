@@ -1,3 +1,4 @@
+#include "ReadImage.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -5,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/resources/quorvale.png")));
+    application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
 

@@ -1,6 +1,7 @@
 #include "TImage.h"
 
-#include <QImageReader>
+#include "ReadImage.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -26,10 +27,8 @@ QRect TImage::visiblePart() const
 void TImage::paintEvent(QPaintEvent *)
 {
     if (m_decoded.isNull() && !m_picture.isEmpty()) {
-        QImageReader reader(m_picture);
         const QRect part = visiblePart();
-        reader.setClipRect(part);
-        m_decoded = reader.read();
+        m_decoded = ReadImage(m_picture, part);
         m_decodedOrigin = part.topLeft();
     }
     QPainter painter(this);

@@ -83,6 +83,11 @@ void TLabel::setGeometry(const QRect &box)
 // every keystroke was most of what a keystroke cost.
 void TLabel::layOutText()
 {
+    if (m_text.isEmpty()) { // nothing to draw; the layout sets the font before the text
+        m_glyphs.clear();
+        m_textWidth = 0;
+        return;
+    }
     const QRawFont rawFont = QRawFont::fromFont(font());
     const QList<quint32> indexes = rawFont.glyphIndexesForString(m_text);
     const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);

@@ -6,13 +6,16 @@
 
 void EnsureLayoutFonts()
 {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+    // The plain list of installed families: asking for one family by name
+    // runs the font configuration's alias rules, a third of our start-up.
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(QStringLiteral("Tahoma"))) {
         const QDir bundled(QStringLiteral(":/fonts"));
         for (const QString &file : bundled.entryList(QDir::Files))
             QFontDatabase::addApplicationFont(bundled.filePath(file));
     }
     // The corner tag's display font is rarely installed; Tahoma at its size
     // fills the tag's box exactly, where the usual fallbacks overflow it.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Capture it 2")))
+    if (!installed.contains(QStringLiteral("Capture it 2")))
         QFont::insertSubstitution(QStringLiteral("Capture it 2"), QStringLiteral("Tahoma"));
 }

@@ -1,0 +1,13 @@
+#include "ReadImage.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+QImage ReadImage(const QString &path, const QRect &clip)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (clip.isValid())
+        reader.setClipRect(clip);
+    return reader.read();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// Reads an image with the one decoder its file suffix names, only the part
+// within clip if one is given. Left to guess the format, the toolkit loads
+// every image plugin it has to ask each whether it can read the file.
+QImage ReadImage(const QString &path, const QRect &clip = QRect());
