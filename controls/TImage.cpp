@@ -4,6 +4,17 @@
 
 #include <QPainter>
 
+namespace {
+
+// Kept for every later repaint beneath other widgets: three bytes a pixel,
+// as a picture has no transparency, rather than the decoder's four.
+QImage DecodeForDisplay(const QString &path, const QRect &part)
+{
+    return ReadImage(path, part).convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -13,6 +24,9 @@ void TImage::setPicture(const QString &path)
 {
     m_picture = path;
     m_decoded = QImage();
+    m_decodedPart = QRect();
+    m_decodingPart = visiblePart();
+    m_decoding = std::async(std::launch::async, DecodeForDisplay, m_picture, m_decodingPart);
     update();
 }
 
@@ -26,11 +40,16 @@ QRect TImage::visiblePart() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_decoded.isNull() && !m_picture.isEmpty()) {
-        const QRect part = visiblePart();
-        m_decoded = ReadImage(m_picture, part);
-        m_decodedOrigin = part.topLeft();
+    if (m_decoding.valid()) {
+        m_decoded = m_decoding.get();
+        m_decodedPart = m_decodingPart;
+    }
+    // Moved or resized since: decode the part now shown.
+    const QRect part = visiblePart();
+    if (part != m_decodedPart) {
+        m_decoded = DecodeForDisplay(m_picture, part);
+        m_decodedPart = part;
     }
     QPainter painter(this);
-    painter.drawImage(m_decodedOrigin, m_decoded);
+    painter.drawImage(m_decodedPart.topLeft(), m_decoded);
 }

@@ -3,9 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include <future>
+
 // A picture drawn at its natural size from its top-left corner. Only the part
-// that the parent shows is decoded, and only when first painted, so a large
-// background costs neither start-up time nor memory for what nobody sees.
+// that the parent shows is decoded and kept, so a large background costs
+// neither time nor memory for what nobody sees. Decoding starts on a worker
+// thread as soon as the picture is set and overlaps the rest of start-up;
+// the first paint takes the result.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ private:
     QRect visiblePart() const;
 
     QString m_picture;
+    std::future<QImage> m_decoding;
+    QRect m_decodingPart;
     QImage m_decoded;
-    QPoint m_decodedOrigin;
+    QRect m_decodedPart;
 };
