@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 void EnsureLayoutFonts()
 {
@@ -11,8 +12,12 @@ void EnsureLayoutFonts()
     const QStringList installed = QFontDatabase::families();
     if (!installed.contains(QStringLiteral("Tahoma"))) {
         const QDir bundled(QStringLiteral(":/fonts"));
-        for (const QString &file : bundled.entryList(QDir::Files))
-            QFontDatabase::addApplicationFont(bundled.filePath(file));
+        for (const QString &file : bundled.entryList(QDir::Files)) {
+            // Used in place inside the program rather than copied to the heap.
+            const QResource font(bundled.filePath(file));
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
+        }
     }
     // The corner tag's display font is rarely installed; Tahoma at its size
     // fills the tag's box exactly, where the usual fallbacks overflow it.
