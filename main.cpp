@@ -1,3 +1,4 @@
+#include "DisplayConnection.h"
 #include "ReadImage.h"
 #include "Unit1.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    PrepareDisplayConnection();
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.

@@ -2,7 +2,10 @@
 // cells are rewritten and the window has repainted. QBENCHMARK reports the
 // mean; every single keystroke is timed too, for the median and the 99th
 // percentile, which a mean would hide.
+#include "DisplayConnection.h"
 #include "Unit1.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 #include <QTest>
@@ -74,5 +77,12 @@ void KeystrokeBench::keystroke()
           Percentile(samples, 0.5), Percentile(samples, 0.99));
 }
 
-QTEST_MAIN(KeystrokeBench)
+// As the program itself does, before the application object exists.
+int main(int argc, char *argv[])
+{
+    PrepareDisplayConnection();
+    QApplication application(argc, argv);
+    KeystrokeBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "keystroke_bench.moc"
