@@ -32,7 +32,6 @@ QAccessibleInterface *CreateLabelAccessible(const QString &className, QObject *o
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
-    layOutText();
     static const bool factoryInstalled = (QAccessible::installFactory(CreateLabelAccessible), true);
     Q_UNUSED(factoryInstalled);
 }
@@ -42,7 +41,7 @@ void TLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    layOutText();
+    m_glyphsStale = true;
     fitToText();
     update();
     if (QAccessible::isActive()) {
@@ -104,16 +103,29 @@ void TLabel::layOutText()
     m_textWidth = pen.x();
 }
 
+// Only when needed: a fixed label (such as the corner tag, emptied at start)
+// need not load its font before it first shows any text.
+void TLabel::ensureGlyphs()
+{
+    if (!m_glyphsStale)
+        return;
+    layOutText();
+    m_glyphsStale = false;
+}
+
 void TLabel::fitToText()
 {
-    const int textWidth = qRound(m_textWidth);
     QRect placed = m_box;
-    if (m_autoSize) {
-        placed.setSize({textWidth, std::max(m_box.height(), fontMetrics().height())});
-        if (m_alignment & Qt::AlignRight)
-            placed.moveRight(m_box.right());
-    } else if (m_growToFit && textWidth > m_box.width()) {
-        placed.setWidth(textWidth);
+    if (m_autoSize || m_growToFit) {
+        ensureGlyphs();
+        const int textWidth = qRound(m_textWidth);
+        if (m_autoSize) {
+            placed.setSize({textWidth, std::max(m_box.height(), fontMetrics().height())});
+            if (m_alignment & Qt::AlignRight)
+                placed.moveRight(m_box.right());
+        } else if (textWidth > m_box.width()) {
+            placed.setWidth(textWidth);
+        }
     }
     QWidget::setGeometry(placed);
 }
@@ -132,6 +144,7 @@ void TLabel::leaveEvent(QEvent *event)
 
 void TLabel::paintEvent(QPaintEvent *)
 {
+    ensureGlyphs();
     QPainter painter(this);
     if (fillsBackground())
         painter.fillRect(rect(), palette().window());
@@ -143,7 +156,7 @@ void TLabel::paintEvent(QPaintEvent *)
 void TLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        layOutText();
+        m_glyphsStale = true;
         fitToText();
     }
     QWidget::changeEvent(event);

@@ -60,11 +60,13 @@ protected:
 
 private:
     void layOutText();
+    void ensureGlyphs();
     void fitToText();
 
     QString m_text;
     QGlyphRun m_glyphs;
     qreal m_textWidth = 0;
+    bool m_glyphsStale = false;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_autoSize = false;
     bool m_growToFit = false;
