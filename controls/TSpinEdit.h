@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FontHeight.h"
-
 #include <QLineEdit>
 
 class TSpinButton;
@@ -17,7 +15,6 @@ class TSpinEdit : public QLineEdit
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ value WRITE setValue)
-    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
     static constexpr int ButtonWidth = 15;
@@ -34,9 +31,6 @@ public:
     // Clamped to the range; writing the text already shown changes nothing.
     void setValue(int value);
     void stepBy(int steps);
-
-    int fontHeight() const { return FontHeight(this); }
-    void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
 
     TSpinButton *upButton() const { return m_upButton; }
     TSpinButton *downButton() const { return m_downButton; }

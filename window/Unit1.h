@@ -8,6 +8,8 @@
 // Leaving a field empty writes its reset value back (SpinEdit<N>Exit), which
 // runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
 
+#include "FontHeight.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -19,10 +21,15 @@ class TForm1;
 class TForm1 : public QWidget
 {
     Q_OBJECT
+    // The default for every child that sets none of its own: the fields.
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    int fontHeight() const { return FontHeight(this); }
+    void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
 
 private:
     void ConnectHandlers();
