@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QSignalSpy>
 
 using FieldTexts = QMap<QString, QString>;
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void enter_selects_the_next_fields_whole_text();
     void paste_is_cut_to_the_maximum_length_data();
     void paste_is_cut_to_the_maximum_length();
+    void other_window_or_popup_is_not_leaving_data();
     void other_window_or_popup_is_not_leaving();
 
 private:
@@ -248,23 +250,42 @@ void EditingTest::paste_is_cut_to_the_maximum_length()
     QCOMPARE(cellTexts(), expectedCells);
 }
 
+void EditingTest::other_window_or_popup_is_not_leaving_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("another window") << false;
+    QTest::newRow("a popup menu") << true;
+}
+
 void EditingTest::other_window_or_popup_is_not_leaving()
 {
+    QFETCH(bool, popup);
     TSpinEdit *temperature = field("SpinEdit7");
     temperature->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(temperature, "-");
+    QSignalSpy exits(temperature, &TSpinEdit::exited);
 
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCOMPARE(temperature->text(), QStringLiteral("-")); // not written back while away
+    if (popup) {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Paste"));
+        menu.popup(temperature->mapToGlobal(QPoint(0, temperature->height())));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+        QCOMPARE(temperature->text(), QStringLiteral("-")); // not written back while away
+        menu.close();
+    } else {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(temperature->text(), QStringLiteral("-")); // not written back while away
+    }
 
     form()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form()));
-    QCOMPARE(QApplication::focusWidget(), temperature);
+    QTRY_COMPARE(QApplication::focusWidget(), temperature);
     QCOMPARE(temperature->text(), QStringLiteral("-"));
     QCOMPARE(temperature->selectedText(), QString()); // coming back is not entering anew
+    QCOMPARE(exits.size(), 0);
 }
 
 QTEST_MAIN(EditingTest)
