@@ -11,12 +11,6 @@
 
 namespace {
 
-std::optional<std::int32_t> IntegerIn(const QString &text)
-{
-    const QStringView view(text);
-    return IntegerFromText(std::u16string_view(view.utf16(), view.size()));
-}
-
 bool IsLeavingTheField(Qt::FocusReason reason)
 {
     // Another window or a popup (such as the context menu) only borrows the focus.
@@ -47,9 +41,16 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     connect(this, &TSpinEdit::characterRefused, this, &QApplication::beep);
 }
 
+std::optional<std::int32_t> TSpinEdit::heldInteger() const
+{
+    const QString shown = text();
+    const QStringView view(shown);
+    return IntegerFromText(std::u16string_view(view.utf16(), view.size()));
+}
+
 int TSpinEdit::value() const
 {
-    return IntegerIn(text()).value_or(m_minValue);
+    return heldInteger().value_or(m_minValue);
 }
 
 void TSpinEdit::setValue(int value)
@@ -120,7 +121,7 @@ void TSpinEdit::bringIntoRange()
 {
     // A text that holds no integer is written as the value it reads, so the
     // field shows the number the rest of the window was computed from.
-    const std::optional<std::int32_t> shown = IntegerIn(text());
+    const std::optional<std::int32_t> shown = heldInteger();
     if (!shown || *shown < m_minValue || *shown > m_maxValue)
         setValue(value());
 }

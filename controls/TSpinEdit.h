@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <cstdint>
+#include <optional>
+
 class TSpinButton;
 
 // An integer field whose text may be anything while the user edits it: the
@@ -26,6 +29,8 @@ public:
     int maxValue() const { return m_maxValue; }
     void setMaxValue(int maxValue) { m_maxValue = maxValue; }
 
+    // The integer the text holds, if it holds one.
+    std::optional<std::int32_t> heldInteger() const;
     // Not clamped: while the user types, the text may lie outside the range.
     int value() const;
     // Clamped to the range; writing the text already shown changes nothing.

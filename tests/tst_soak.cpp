@@ -1,6 +1,5 @@
 #include "FormFixture.h"
 
-#include "IntegerFromText.h"
 #include "conversion.h"
 
 #include <QApplication>
@@ -37,18 +36,6 @@ qint64 ResidentBytes()
         return -1;
     const QList<QByteArray> pages = statm.readAll().split(' ');
     return pages.size() > 1 ? pages[1].toLongLong() * 4096 : -1;
-}
-
-std::optional<std::int32_t> HeldInteger(const TSpinEdit *field)
-{
-    const QString text = field->text();
-    const QStringView view(text);
-    return IntegerFromText(std::u16string_view(view.utf16(), view.size()));
-}
-
-int ReadValue(const TSpinEdit *field)
-{
-    return HeldInteger(field).value_or(field->minValue());
 }
 
 QString Text(std::int64_t value)
@@ -188,7 +175,7 @@ CellTexts SoakTest::expectedCells() const
     CellTexts cells;
     auto fromField = [&](const char *name, const std::function<void(int)> &write) {
         if (!field(name)->text().isEmpty()) // an emptied field leaves its cells as they were
-            write(ReadValue(field(name)));
+            write(field(name)->value());
     };
     auto speeds = [&](const QStringList &singles, const QStringList &doubles) {
         return [=, &cells](int speed) {
@@ -199,7 +186,7 @@ CellTexts SoakTest::expectedCells() const
                 cells[cell] = Text(conversion::RoundToInteger(knots * 2));
         };
     };
-    const int magneticNorth = ReadValue(field("SpinEdit8"));
+    const int magneticNorth = field("SpinEdit8")->value();
     auto directions = [&](const QStringList &names) {
         return [=, &cells](int to) {
             for (const QString &cell : names)
@@ -233,7 +220,7 @@ QString SoakTest::inconsistency(QWidget *focusBefore) const
     }
     auto *left = qobject_cast<TSpinEdit *>(focusBefore);
     if (left && QApplication::focusWidget() != left) {
-        const auto held = HeldInteger(left);
+        const auto held = left->heldInteger();
         if (!held || *held < left->minValue() || *held > left->maxValue())
             return left->objectName() + " was left holding " + left->text();
     }
