@@ -66,7 +66,8 @@ void KeystrokeBench::keystroke()
 
     std::vector<double> samples;
     bool typeDigit = true;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(field, typeDigit ? Qt::Key_2 : Qt::Key_Backspace);
         QCoreApplication::processEvents();
@@ -74,7 +75,7 @@ void KeystrokeBench::keystroke()
         typeDigit = !typeDigit;
     }
     qInfo("%s: %zu keystrokes, median %.4f ms, 99th percentile %.4f ms", qPrintable(fieldName), samples.size(),
-          Percentile(samples, 0.5), Percentile(samples, 0.99));
+        Percentile(samples, 0.5), Percentile(samples, 0.99));
 }
 
 // As the program itself does, before the application object exists.

@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
             break;
         if (now - start >= GiveUpAfter) {
             std::fprintf(stderr, "no painted window named \"%s\" within %lld s\n", windowName,
-                         static_cast<long long>(GiveUpAfter.count()));
+                static_cast<long long>(GiveUpAfter.count()));
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             return 1;
@@ -134,8 +134,8 @@ int main(int argc, char *argv[])
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     using Milliseconds = std::chrono::duration<double, std::milli>;
-    std::printf("%.1f %.1f %ld\n", Milliseconds(mappedAt - start).count(), Milliseconds(lastPaint - start).count(),
-                resident);
+    std::printf(
+        "%.1f %.1f %ld\n", Milliseconds(mappedAt - start).count(), Milliseconds(lastPaint - start).count(), resident);
     XCloseDisplay(display);
     return 0;
 }

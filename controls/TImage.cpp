@@ -15,7 +15,8 @@ QImage DecodeForDisplay(const QString &path, const QRect &part)
 
 } // namespace
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -11,7 +11,9 @@ namespace {
 class LabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(TLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
 
     QString text(QAccessible::Text type) const override
     {
@@ -30,7 +32,8 @@ QAccessibleInterface *CreateLabelAccessible(const QString &className, QObject *o
 
 } // namespace
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent)
+TLabel::TLabel(QWidget *parent)
+    : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(CreateLabelAccessible), true);
     Q_UNUSED(factoryInstalled);

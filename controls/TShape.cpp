@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+TShape::TShape(QWidget *parent)
+    : QWidget(parent)
+{ }
 
 int TShape::cornerDiameter() const
 {
@@ -18,7 +20,7 @@ bool TShape::isClearOfOutline(const QRect &patch) const
     // the cross between the corners holds nothing but white.
     const int corner = cornerDiameter() / 2 + 1;
     return rect().adjusted(1, corner, -1, -corner).contains(patch)
-        || rect().adjusted(corner, 1, -corner, -1).contains(patch);
+           || rect().adjusted(corner, 1, -corner, -1).contains(patch);
 }
 
 void TShape::paintEvent(QPaintEvent *event)

@@ -165,6 +165,6 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const int upperHalf = inside.height() / 2;
     m_upButton->setGeometry(inside.right() + 1 - ButtonWidth, inside.top(), ButtonWidth, upperHalf);
-    m_downButton->setGeometry(inside.right() + 1 - ButtonWidth, inside.top() + upperHalf, ButtonWidth,
-                              inside.height() - upperHalf);
+    m_downButton->setGeometry(
+        inside.right() + 1 - ButtonWidth, inside.top() + upperHalf, ButtonWidth, inside.height() - upperHalf);
 }
