@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpinEdit.h"
@@ -44,6 +45,10 @@ private Q_SLOTS:
     void label_keeps_its_edge();
     void shape_corner_is_a_quarter_of_the_shorter_side_data();
     void shape_corner_is_a_quarter_of_the_shorter_side();
+    void contrast_ratio_data();
+    void contrast_ratio();
+    void readable_colour_reaches_the_ratio_data();
+    void readable_colour_reaches_the_ratio();
     void field_reads_its_text_unclamped_data();
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
@@ -121,6 +126,51 @@ void ControlsTest::shape_corner_is_a_quarter_of_the_shorter_side()
     TShape shape;
     shape.resize(size);
     QCOMPARE(shape.cornerDiameter(), diameter);
+}
+
+void ControlsTest::contrast_ratio_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("black on white, the most there is") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, order does not matter") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself") << QColor(0x3d, 0xae, 0xe9) << QColor(0x3d, 0xae, 0xe9) << 1.0;
+    QTest::newRow("the lightest grey that reads on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("mid grey on black") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black) << 5.32;
+}
+
+void ControlsTest::contrast_ratio()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QCOMPARE(std::round(ContrastRatio(first, second) * 100) / 100, ratio);
+}
+
+void ControlsTest::readable_colour_reaches_the_ratio_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("light blue on white darkens") << QColor(0x3d, 0xae, 0xe9) << QColor(Qt::white) << 4.5;
+    QTest::newRow("dark blue on black lightens") << QColor(0x15, 0x53, 0x9e) << QColor(Qt::black) << 4.5;
+    QTest::newRow("already readable stays") << QColor(0x15, 0x53, 0x9e) << QColor(Qt::white) << 4.5;
+    QTest::newRow("white on white turns dark") << QColor(Qt::white) << QColor(Qt::white) << 7.0;
+    QTest::newRow("mid grey on itself moves off") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 4.5;
+}
+
+void ControlsTest::readable_colour_reaches_the_ratio()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    const QColor readable = ReadableAgainst(colour, background, ratio);
+    QVERIFY(ContrastRatio(readable, background) >= ratio);
+    if (ContrastRatio(colour, background) >= ratio)
+        QCOMPARE(readable, colour);
 }
 
 void ControlsTest::field_reads_its_text_unclamped_data()
