@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "DevicePixels.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -34,10 +36,16 @@ void TShape::paintEvent(QPaintEvent *event)
             painter.fillRect(patch, Qt::white);
         return;
     }
+    // On the device's pixel grid, so that the outline is closed and its straight
+    // runs crisp at any scale; only the corners are antialiased.
+    const int line = DeviceLineWidth(painter);
+    const QRectF outer = DeviceRect(painter, rect());
+    const qreal radius = cornerDiameter() / 2.0 * DeviceScale(painter);
+    UseDevicePixels(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, line));
     painter.setBrush(Qt::white);
-    const qreal radius = cornerDiameter() / 2.0;
-    // Half-pixel inset puts the one-pixel outline exactly on the outermost pixels.
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    // Inset by half the line, so that the line covers exactly the outermost pixels.
+    const qreal inset = line / 2.0;
+    painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), radius, radius);
 }

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 
-// One of a field's two step buttons: a flat face with an arrow, drawn
-// directly rather than through the style, as it repaints with every
-// keystroke into its field. Held down, it repeats.
+// One of a field's two step buttons: it takes the clicks over its end of the
+// field and, held down, repeats. The field paints it, on the same device
+// pixels as its outline, so it paints nothing itself.
 class TSpinButton : public QAbstractButton
 {
     Q_OBJECT
@@ -15,8 +15,10 @@ public:
 
     TSpinButton(Qt::ArrowType arrow, QWidget *field);
 
+    Qt::ArrowType arrow() const { return m_arrow; }
+
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *) override { }
 
 private:
     const Qt::ArrowType m_arrow;

@@ -1,5 +1,7 @@
 #include "TSpinEdit.h"
 
+#include "Contrast.h"
+#include "DevicePixels.h"
 #include "IntegerFromText.h"
 #include "TSpinButton.h"
 #include "conversion.h"
@@ -15,6 +17,28 @@ bool IsLeavingTheField(Qt::FocusReason reason)
 {
     // Another window or a popup (such as the context menu) only borrows the focus.
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// A flat face with a small solid triangle, drawn row by row so that it sits on
+// whole device pixels, its tip towards the direction of the step, centred.
+void PaintButton(QPainter &painter, const QRect &face, const TSpinButton *button, int arrowRows)
+{
+    const QPalette &colours = button->palette();
+    painter.fillRect(face, button->isDown() ? colours.mid() : colours.button());
+    const int centreX = face.left() + face.width() / 2;
+    const int top = face.top() + (face.height() - arrowRows) / 2;
+    for (int row = 0; row < arrowRows; ++row) {
+        const int halfWidth = button->arrow() == Qt::UpArrow ? row : arrowRows - 1 - row;
+        painter.fillRect(centreX - halfWidth, top + row, 2 * halfWidth + 1, 1, colours.color(QPalette::ButtonText));
+    }
+}
+
+void PaintOutline(QPainter &painter, const QRect &outer, int width, const QColor &colour)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+    painter.fillRect(outer.right() + 1 - width, outer.top(), width, outer.height(), colour);
 }
 
 } // namespace
@@ -38,7 +62,13 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     connect(m_downButton, &TSpinButton::pressed, this, &TSpinEdit::enterFromButton);
     connect(m_upButton, &TSpinButton::clicked, this, [this] { stepBy(1); });
     connect(m_downButton, &TSpinButton::clicked, this, [this] { stepBy(-1); });
+    // The field paints its buttons, so it repaints when one goes down or comes up.
+    for (TSpinButton *button : {m_upButton, m_downButton}) {
+        connect(button, &TSpinButton::pressed, this, [this] { update(); });
+        connect(button, &TSpinButton::released, this, [this] { update(); });
+    }
     connect(this, &TSpinEdit::characterRefused, this, &QApplication::beep);
+    keepSelectionReadable();
 }
 
 std::optional<std::int32_t> TSpinEdit::heldInteger() const
@@ -153,18 +183,56 @@ void TSpinEdit::paintEvent(QPaintEvent *event)
     // Opaque from edge to edge, so that a keystroke repaints nothing beneath the field.
     QPainter(this).fillRect(rect(), palette().base());
     QLineEdit::paintEvent(event);
+
+    // Outline and buttons on the device's pixel grid, so that at any scale the
+    // outline is closed and crisp and the buttons sit inside it.
     QPainter painter(this);
-    painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int line = DeviceLineWidth(painter);
+    const qreal scale = DeviceScale(painter);
+    const QRect outer = DeviceRect(painter, rect());
+    UseDevicePixels(painter);
+    const QRect inner = outer.adjusted(line, line, -line, -line);
+    const int buttonWidth = qRound(ButtonWidth * scale);
+    const QRect buttons(inner.right() + 1 - buttonWidth, inner.top(), buttonWidth, inner.height());
+    const int upperHalf = buttons.height() / 2;
+    const int arrowRows = qRound(4 * scale);
+    PaintButton(painter, buttons.adjusted(0, 0, 0, upperHalf - buttons.height()), m_upButton, arrowRows);
+    PaintButton(painter, buttons.adjusted(0, upperHalf, 0, 0), m_downButton, arrowRows);
+    PaintOutline(painter, outer, line, palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+}
+
+void TSpinEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectionReadable();
+}
+
+// The selection and the focused outline take the desktop's highlight colour,
+// made dark (or light) enough to read against the field, and the selected text
+// whichever of black or white reads best on it: a desktop picks its highlight
+// for its own fields' colours, not for ours.
+void TSpinEdit::keepSelectionReadable()
+{
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
+    QPalette readable;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor highlight = ReadableAgainst(
+            desktop.color(group, QPalette::Highlight), palette().color(group, QPalette::Base), SelectionContrast);
+        readable.setColor(group, QPalette::Highlight, highlight);
+        readable.setColor(group, QPalette::HighlightedText, TextColourOn(highlight));
+    }
+    // Setting the palette comes back here as a palette change: stop once it holds.
+    if (readable.resolve(palette()) != palette())
+        setPalette(readable);
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    // The buttons stack inside the border at the right-hand end.
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
-    const int upperHalf = inside.height() / 2;
-    m_upButton->setGeometry(inside.right() + 1 - ButtonWidth, inside.top(), ButtonWidth, upperHalf);
-    m_downButton->setGeometry(
-        inside.right() + 1 - ButtonWidth, inside.top() + upperHalf, ButtonWidth, inside.height() - upperHalf);
+    // The buttons take the clicks over the right-hand end, outline included;
+    // the field paints them on its own pixel grid.
+    const int upperHalf = (height() - 2) / 2 + 1;
+    m_upButton->setGeometry(width() - 1 - ButtonWidth, 0, ButtonWidth + 1, upperHalf);
+    m_downButton->setGeometry(width() - 1 - ButtonWidth, upperHalf, ButtonWidth + 1, height() - upperHalf);
 }

@@ -21,6 +21,11 @@ class TSpinEdit : public QLineEdit
 
 public:
     static constexpr int ButtonWidth = 15;
+    // Text, selected text and outline against what lies behind them.
+    static constexpr double MinimumContrast = 4.5;
+    // What the selection's colours aim at: the thin strokes of small text are
+    // antialiased lighter than their colour, and must still reach the minimum.
+    static constexpr double SelectionContrast = 7;
 
     explicit TSpinEdit(QWidget *parent = nullptr);
 
@@ -54,12 +59,14 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void writeClamped(qint64 value);
     bool refuses(const QKeyEvent *event) const;
     void enterFromButton();
     void bringIntoRange();
+    void keepSelectionReadable();
 
     TSpinButton *m_upButton;
     TSpinButton *m_downButton;

@@ -1,0 +1,167 @@
+// A desktop with a dark style hands every program a dark palette. The window
+// keeps its own light look where it paints, and every caption, cell and field
+// must still read: at least 4.5 to 1 against what lies behind it, measured
+// on the pixels actually painted.
+
+#include "Contrast.h"
+#include "FormFixture.h"
+#include "Rendering.h"
+
+#include <QApplication>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+// Much like the dark palettes of the common desktops, with a light highlight
+// whose own highlighted text (near-white) reads poorly on it.
+QPalette DarkDesktop()
+{
+    QPalette dark(QColor(0xfc, 0xfc, 0xfc), QColor(0x31, 0x36, 0x3b), QColor(0x4d, 0x53, 0x59),
+                  QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc), Qt::white,
+                  QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+    return dark;
+}
+
+// The colour in the area that stands out most from the background.
+QColor MostContrasting(const QImage &image, const QRect &area, const QColor &background)
+{
+    QColor best = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor here = QColor::fromRgb(image.pixel(x, y));
+            if (ContrastRatio(here, background) > ContrastRatio(best, background))
+                best = here;
+        }
+    }
+    return best;
+}
+
+enum class Painted { Text, SelectedText, Caret, Outline, FocusedOutline };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Painted)
+
+class DarkPaletteTest : public QObject, private FormFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everything_painted_reads_against_what_lies_behind_it_data();
+    void everything_painted_reads_against_what_lies_behind_it();
+
+private:
+    // Inside the outline and left of the buttons: where a field shows its text.
+    QRect textRoom(const TSpinEdit *field) const;
+    QString describe(const QColor &ink, const QColor &background) const;
+};
+
+void DarkPaletteTest::initTestCase()
+{
+    QApplication::setPalette(DarkDesktop());
+    // A caret that never blinks off, so that every rendering shows it.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QVERIFY(open());
+}
+
+void DarkPaletteTest::cleanupTestCase()
+{
+    close();
+}
+
+QRect DarkPaletteTest::textRoom(const TSpinEdit *field) const
+{
+    return DeviceRectOf(field, form(), 1).adjusted(1, 1, -1 - TSpinEdit::ButtonWidth, -1);
+}
+
+QString DarkPaletteTest::describe(const QColor &ink, const QColor &background) const
+{
+    return QStringLiteral("%1 on %2: %3 to 1").arg(ink.name(), background.name()).arg(ContrastRatio(ink, background), 0, 'f', 2);
+}
+
+void DarkPaletteTest::everything_painted_reads_against_what_lies_behind_it_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Painted>("painted");
+
+    for (const TLabel *label : form()->findChildren<TLabel *>()) {
+        // The hover tag is white over the sky picture, as the layout has it.
+        if (label->objectName() != QLatin1String("Label28"))
+            QTest::addRow("%s \"%s\"", qPrintable(label->objectName()), qPrintable(label->text()))
+                << label->objectName() << Painted::Text;
+    }
+    for (const TSpinEdit *field : form()->findChildren<TSpinEdit *>()) {
+        const QByteArray name = field->objectName().toLatin1();
+        QTest::addRow("%s text", name.data()) << field->objectName() << Painted::Text;
+        QTest::addRow("%s selected text", name.data()) << field->objectName() << Painted::SelectedText;
+        QTest::addRow("%s caret", name.data()) << field->objectName() << Painted::Caret;
+        QTest::addRow("%s outline", name.data()) << field->objectName() << Painted::Outline;
+        QTest::addRow("%s outline with the focus", name.data()) << field->objectName() << Painted::FocusedOutline;
+    }
+}
+
+void DarkPaletteTest::everything_painted_reads_against_what_lies_behind_it()
+{
+    QFETCH(QString, name);
+    QFETCH(Painted, painted);
+
+    TSpinEdit *edited = field(name);
+    if (edited) {
+        const bool focused = painted != Painted::Text && painted != Painted::Outline;
+        TSpinEdit *another = field(name == QLatin1String("SpinEdit1") ? "SpinEdit2" : "SpinEdit1");
+        (focused ? edited : another)->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(edited->hasFocus(), focused);
+        if (painted == Painted::SelectedText)
+            edited->selectAll();
+    }
+    // The caret alone in its field.
+    const QString shown = edited ? edited->text() : QString();
+    if (painted == Painted::Caret)
+        edited->clear();
+    const QImage image = RenderedAt(form(), 1);
+    if (painted == Painted::Caret)
+        edited->setText(shown);
+
+    QColor ink;
+    QColor background;
+    if (!edited) {
+        const QRect box = DeviceRectOf(label(name), form(), 1);
+        background = MostCommonColour(image, box);
+        ink = MostContrasting(image, box, background);
+    } else if (painted == Painted::Outline || painted == Painted::FocusedOutline) {
+        const QRect outer = DeviceRectOf(edited, form(), 1);
+        ink = QColor::fromRgb(image.pixel(outer.topLeft()));
+        const QColor panel = QColor::fromRgb(image.pixel(outer.topLeft() - QPoint(1, 1)));
+        const QColor inside = QColor::fromRgb(image.pixel(outer.topLeft() + QPoint(1, 1)));
+        QVERIFY2(ContrastRatio(ink, panel) >= TSpinEdit::MinimumContrast, qPrintable(describe(ink, panel)));
+        background = inside;
+    } else if (painted == Painted::SelectedText) {
+        background = edited->palette().color(QPalette::Active, QPalette::Highlight);
+        QRect selection;
+        const QRect room = textRoom(edited);
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x)
+                if (image.pixel(x, y) == background.rgb())
+                    selection |= QRect(x, y, 1, 1);
+        QVERIFY2(!selection.isEmpty(), "no selection painted");
+        ink = MostContrasting(image, selection, background);
+    } else {
+        const QRect room = textRoom(edited);
+        background = MostCommonColour(image, room);
+        ink = MostContrasting(image, room, background);
+        // Not a dark hole punched in the white panel.
+        const QColor panel = QColor::fromRgb(image.pixel(DeviceRectOf(edited, form(), 1).topLeft() - QPoint(1, 1)));
+        QCOMPARE(background, panel);
+    }
+    QVERIFY2(ink != background, "nothing painted");
+    QVERIFY2(ContrastRatio(ink, background) >= TSpinEdit::MinimumContrast, qPrintable(describe(ink, background)));
+}
+
+QTEST_MAIN(DarkPaletteTest)
+#include "tst_darkpalette.moc"
