@@ -1,9 +1,13 @@
 #include "TLabel.h"
 
+#include "DevicePixels.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QRawFont>
+
+#include <cmath>
 
 namespace {
 
@@ -121,13 +125,16 @@ void TLabel::fitToText()
     QRect placed = m_box;
     if (m_autoSize || m_growToFit) {
         ensureGlyphs();
-        const int textWidth = qRound(m_textWidth);
         if (m_autoSize) {
-            placed.setSize({textWidth, std::max(m_box.height(), fontMetrics().height())});
+            // Never narrower than the text: a box rounded down cuts the last
+            // stroke once a fractional scale rounds the box's edges too.
+            placed.setSize({int(std::ceil(m_textWidth)), std::max(m_box.height(), fontMetrics().height())});
             if (m_alignment & Qt::AlignRight)
                 placed.moveRight(m_box.right());
-        } else if (textWidth > m_box.width()) {
-            placed.setWidth(textWidth);
+        } else if (qRound(m_textWidth) > m_box.width()) {
+            // Less than half a pixel over lies within the glyphs' side bearings;
+            // growing for it would move the box to and fro as the numbers change.
+            placed.setWidth(qRound(m_textWidth));
         }
     }
     QWidget::setGeometry(placed);
@@ -153,7 +160,20 @@ void TLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), palette().window());
     // A grown fixed label starts its text at the box's left edge, whatever the justification.
     const bool rightJustified = (m_alignment & Qt::AlignRight) && width() <= m_box.width();
-    painter.drawGlyphRun(QPointF(rightJustified ? width() - m_textWidth : 0, 0), m_glyphs);
+    painter.drawGlyphRun(
+        QPointF(rightJustified ? width() - m_textWidth : 0, 0) + offGrid(painter, rightJustified), m_glyphs);
+}
+
+// At a fractional scale the box's edges fall between device pixels, and the
+// box is given the pixels its rounded edges enclose: text placed at the exact
+// edge would lose its outermost half pixel. Moving the text onto the first
+// pixel of the box (or the last, when right-justified) keeps every stroke.
+QPointF TLabel::offGrid(const QPainter &painter, bool fromRight) const
+{
+    const QRect device = DeviceRect(painter, rect());
+    const QPointF exact = painter.deviceTransform().map(QPointF(fromRight ? width() : 0, 0));
+    const QPointF onGrid(fromRight ? device.right() + 1 : device.left(), device.top());
+    return (onGrid - exact) / DeviceScale(painter);
 }
 
 void TLabel::changeEvent(QEvent *event)

@@ -5,6 +5,8 @@
 #include <QGlyphRun>
 #include <QWidget>
 
+class QPainter;
+
 // A line of text painted over whatever lies beneath it. The rectangle it is
 // placed at is its box: an auto-sized label takes its text's size and keeps
 // the box's left edge, or its right edge when right-justified; a fixed label
@@ -62,6 +64,7 @@ private:
     void layOutText();
     void ensureGlyphs();
     void fitToText();
+    QPointF offGrid(const QPainter &painter, bool fromRight) const;
 
     QString m_text;
     QGlyphRun m_glyphs;

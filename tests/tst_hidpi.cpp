@@ -2,11 +2,10 @@
 // 96-dpi pixels, must come out at exactly twice its size, with no text cut off
 // by rounding the fonts' metrics at the larger size.
 
-#include "TLabel.h"
 #include "TSpinEdit.h"
+#include "TextInk.h"
 #include "Unit1.h"
 
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -28,7 +27,6 @@ private Q_SLOTS:
 private:
     // An item's rectangle in the window's device pixels.
     QRect deviceRect(const QWidget *item) const;
-    QRect inkPixels(const TLabel *label) const;
     QList<TLabel *> captionsAndCells() const;
     QList<QWidget *> captionsCellsAndFields() const;
 
@@ -57,35 +55,6 @@ QRect HiDpiTest::deviceRect(const QWidget *item) const
     const QPoint topLeft = item->mapTo(m_form.get(), QPoint(0, 0));
     return QRect(std::lround(topLeft.x() * ratio), std::lround(topLeft.y() * ratio),
                  std::lround(item->width() * ratio), std::lround(item->height() * ratio));
-}
-
-// The device pixels a label's glyphs cover, relative to its top-left corner:
-// its text rasterised at the window's scale as the label places it (at the
-// top, from the left or from the right), but on a canvas with room to spare
-// on every side, so that what the label would cut off shows up.
-QRect HiDpiTest::inkPixels(const TLabel *label) const
-{
-    const qreal ratio = m_form->devicePixelRatio();
-    const int spare = label->height();
-    QImage canvas((label->size() + QSize(2 * spare, 2 * spare)) * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    const bool fromRight = label->alignment() & Qt::AlignRight;
-    const QRect room(fromRight ? 0 : spare, spare, label->width() + spare, label->height() + spare);
-    QPainter painter(&canvas);
-    painter.setFont(label->font());
-    painter.drawText(room, int((fromRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop) | Qt::TextSingleLine,
-                     label->text());
-    painter.end();
-
-    // Faint antialiasing fringes do not count: the bold A of ALT has one left of
-    // its box, and losing it shows nowhere; a lost stroke does count.
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(canvas.pixel(x, y)) > 0x60)
-                ink |= QRect(x, y, 1, 1);
-    return ink.translated(-std::lround(spare * ratio), -std::lround(spare * ratio));
 }
 
 // Not the hover tag: it lies over the picture alone, in a box the layout makes lower than its font.
@@ -154,7 +123,7 @@ void HiDpiTest::no_text_is_clipped_in_device_pixels()
 {
     for (TLabel *label : captionsAndCells()) {
         const QRect box(QPoint(0, 0), deviceRect(label).size());
-        const QRect ink = inkPixels(label);
+        const QRect ink = TextInk(label, box.size(), m_form->devicePixelRatio());
         QVERIFY2(box.contains(ink),
                  qPrintable(QStringLiteral("%1 \"%2\": glyphs cover (%3, %4)-(%5, %6) of %7x%8")
                                 .arg(label->objectName(), label->text())

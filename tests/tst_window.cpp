@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 class WindowTest : public QObject, private FormFixture
@@ -168,7 +169,7 @@ void WindowTest::growing_cells_keep_their_right_edge()
     field(fieldName)->setText(text);
     const TLabel *cell = label(cellName);
     QCOMPARE(cell->x() + cell->width(), rightEdge);
-    QCOMPARE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()));
+    QCOMPARE(cell->width(), qCeil(QFontMetricsF(cell->font()).horizontalAdvance(cell->text())));
 }
 
 void WindowTest::hover_tag_shows_only_while_the_pointer_is_inside()

@@ -1,0 +1,36 @@
+#pragma once
+
+// The device pixels a label's glyphs cover at a scale, relative to the box of
+// device pixels the window gives it: its text rasterised as the label places
+// it (at the top, from the box's first pixel or up to its last), but on a
+// canvas with room to spare on every side, so that what the label would cut
+// off shows up.
+
+#include "TLabel.h"
+
+#include <QImage>
+#include <QPainter>
+
+inline QRect TextInk(const TLabel *label, const QSize &deviceBox, qreal ratio)
+{
+    const int spare = 2 * deviceBox.height();
+    QImage canvas(deviceBox + QSize(2 * spare, 2 * spare), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    const bool fromRight = label->alignment() & Qt::AlignRight;
+    const QRectF room(QPointF(spare, spare) / ratio, QSizeF(deviceBox) / ratio);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    painter.drawText(room, int((fromRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop) | Qt::TextDontClip,
+                     label->text());
+    painter.end();
+
+    // Faint antialiasing fringes do not count: the bold A of ALT has one left of
+    // its box, and losing it shows nowhere; a lost stroke does count.
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) > 0x60)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(-spare, -spare);
+}
