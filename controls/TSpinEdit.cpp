@@ -7,8 +7,10 @@
 #include "conversion.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 namespace {
@@ -225,6 +227,17 @@ void TSpinEdit::keepSelectionReadable()
     // Setting the palette comes back here as a palette change: stop once it holds.
     if (readable.resolve(palette()) != palette())
         setPalette(readable);
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,8 @@ class TSpinButton;
 // minimum) and a value written is clamped to the range. The Up and Down keys
 // and the two buttons at the right-hand end step it by one. Typing takes
 // only what can become a number; leaving brings the text back into range.
+// Its context menu holds the usual editing entries, then the actions the
+// window gave the field.
 class TSpinEdit : public QLineEdit
 {
     Q_OBJECT
@@ -60,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void writeClamped(qint64 value);

@@ -1,9 +1,15 @@
 #include "Unit1.h"
 
 #include "LayoutFonts.h"
+#include "TableText.h"
 #include "conversion.h"
 #include "ui_Unit1.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 
@@ -84,6 +90,7 @@ void TForm1::ConnectHandlers()
     connect(ui->SpinEdit8, &TSpinEdit::keyDown, this, &TForm1::SpinEdit8KeyDown);
     connect(ui->Label28, &TLabel::mouseEnter, this, &TForm1::Label28MouseEnter);
     connect(ui->Label28, &TLabel::mouseLeave, this, &TForm1::Label28MouseLeave);
+    connect(ui->ActionCopyTable, &QAction::triggered, this, &TForm1::ActionCopyTableExecute);
 }
 
 void TForm1::FormCreate()
@@ -201,4 +208,41 @@ void TForm1::Label28MouseEnter()
 void TForm1::Label28MouseLeave()
 {
     ui->Label28->setText(QString());
+}
+
+// Read off the cells as they show at this moment, whatever the fields hold,
+// so that nothing pasted can disagree with the screen.
+void TForm1::ActionCopyTableExecute()
+{
+    const auto row = [](const TLabel *altitude, const TLabel *direction, const TLabel *slash, const TLabel *speed,
+                         const TLabel *temperature) {
+        return QStringList{altitude->text(), direction->text() + slash->text() + speed->text(), temperature->text()};
+    };
+    const QList<QStringList> rows = {
+        {ui->Label36->text(), ui->Label37->text(), ui->Label38->text()},
+        row(ui->Label39, ui->Label20, ui->Label49, ui->Label15, ui->Label24),
+        row(ui->Label40, ui->Label21, ui->Label50, ui->Label17, ui->Label25),
+        row(ui->Label41, ui->Label45, ui->Label53, ui->Label44, ui->Label46),
+        row(ui->Label48, ui->Label22, ui->Label51, ui->Label18, ui->Label26),
+        row(ui->Label42, ui->Label23, ui->Label52, ui->Label19, ui->Label27),
+    };
+    auto *table = new QMimeData;
+    table->setText(TableText(rows));
+    // As drawn on screen, at the screen's own pixel ratio.
+    table->setImageData(grab(ui->Shape1->geometry()).toImage());
+    QGuiApplication::clipboard()->setMimeData(table);
+}
+
+// Right-clicks on the lower panel, its captions and cells included, offer the
+// table; the fields have menus of their own.
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!ui->Shape1->geometry().contains(event->pos())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->addAction(ui->ActionCopyTable);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

@@ -7,6 +7,8 @@
 // on nothing else. Nothing is cached: the texts on screen are the only state.
 // Leaving a field empty writes its reset value back (SpinEdit<N>Exit), which
 // runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
+// Ctrl+Shift+C, or the lower panel's context menu, copies the table as the
+// cells show it (ActionCopyTableExecute).
 
 #include "FontHeight.h"
 
@@ -30,6 +32,9 @@ public:
 
     int fontHeight() const { return FontHeight(this); }
     void setFontHeight(int pixels) { SetFontHeight(this, pixels); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void ConnectHandlers();
@@ -64,6 +69,8 @@ private:
 
     void Label28MouseEnter();
     void Label28MouseLeave();
+
+    void ActionCopyTableExecute();
 
     const std::unique_ptr<Ui::TForm1> ui;
 };
