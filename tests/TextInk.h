@@ -34,3 +34,20 @@ inline QRect TextInk(const TLabel *label, const QSize &deviceBox, qreal ratio)
                 ink |= QRect(x, y, 1, 1);
     return ink.translated(-spare, -spare);
 }
+
+// Empty when the label's glyphs fit the box of device pixels the window gives
+// it at that scale; otherwise what sticks out, for the failure message.
+inline QString ClippedText(const TLabel *label, const QSize &deviceBox, qreal ratio)
+{
+    const QRect ink = TextInk(label, deviceBox, ratio);
+    if (QRect(QPoint(0, 0), deviceBox).contains(ink))
+        return QString();
+    return QStringLiteral("%1 \"%2\": glyphs cover (%3, %4)-(%5, %6) of %7x%8")
+        .arg(label->objectName(), label->text())
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.right())
+        .arg(ink.bottom())
+        .arg(deviceBox.width())
+        .arg(deviceBox.height());
+}

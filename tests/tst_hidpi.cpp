@@ -122,17 +122,8 @@ void HiDpiTest::items_sit_at_twice_their_design_place()
 void HiDpiTest::no_text_is_clipped_in_device_pixels()
 {
     for (TLabel *label : captionsAndCells()) {
-        const QRect box(QPoint(0, 0), deviceRect(label).size());
-        const QRect ink = TextInk(label, box.size(), m_form->devicePixelRatio());
-        QVERIFY2(box.contains(ink),
-                 qPrintable(QStringLiteral("%1 \"%2\": glyphs cover (%3, %4)-(%5, %6) of %7x%8")
-                                .arg(label->objectName(), label->text())
-                                .arg(ink.left())
-                                .arg(ink.top())
-                                .arg(ink.right())
-                                .arg(ink.bottom())
-                                .arg(box.width())
-                                .arg(box.height())));
+        const QString clipped = ClippedText(label, deviceRect(label).size(), m_form->devicePixelRatio());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     }
 }
 

@@ -213,17 +213,8 @@ void ScalingTest::no_caption_or_cell_text_is_clipped()
         // The hover tag lies over the picture alone, in a box the layout makes lower than its font.
         if (label->objectName() == QLatin1String("Label28"))
             continue;
-        const QRect box(QPoint(0, 0), deviceRect(label, scale).size());
-        const QRect ink = TextInk(label, box.size(), scale);
-        QVERIFY2(box.contains(ink),
-                 qPrintable(QStringLiteral("%1 \"%2\": glyphs cover (%3, %4)-(%5, %6) of %7x%8")
-                                .arg(label->objectName(), label->text())
-                                .arg(ink.left())
-                                .arg(ink.top())
-                                .arg(ink.right())
-                                .arg(ink.bottom())
-                                .arg(box.width())
-                                .arg(box.height())));
+        const QString clipped = ClippedText(label, deviceRect(label, scale).size(), scale);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     }
 }
 
