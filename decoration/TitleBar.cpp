@@ -22,6 +22,13 @@ struct Colours
     QColor pressed;
 };
 
+// The length nearest to the one given that leaves an even remainder in the container: it then sits
+// exactly in the middle, crisp on whole pixels at any scale of the output.
+int CentringLength(int length, int container)
+{
+    return length + (container - length) % 2;
+}
+
 QColor Mix(const QColor &ink, const QColor &paper, float inkShare)
 {
     const auto channel = [inkShare](float a, float b) { return a * inkShare + b * (1 - inkShare); };
@@ -52,7 +59,7 @@ void PaintTitle(QPainter &painter, const QString &title, const QRectF &room, qre
 void PaintGlyph(QPainter &painter, TitleBar::Part button, const QRect &glyph, int line, const QColor &colour)
 {
     if (button == TitleBar::Part::Minimize) {
-        painter.fillRect(QRect(glyph.left(), glyph.bottom() + 1 - line, glyph.width(), line), colour);
+        painter.fillRect(QRect(glyph.left(), glyph.top() + (glyph.height() - line) / 2, glyph.width(), line), colour);
         return;
     }
     // Corner to corner of the glyph's pixels, so that the cross is as wide as the dash.
@@ -121,7 +128,7 @@ TitleBar::Part TitleBar::partAt(QSize surface, QPointF point) const
 
 QRect TitleBar::glyphRect(QRect button) const
 {
-    const int size = qRound(GlyphSize * m_scale);
+    const int size = CentringLength(qRound(GlyphSize * m_scale), button.width());
     return QRect(button.x() + (button.width() - size) / 2, button.y() + (button.height() - size) / 2, size, size);
 }
 
@@ -162,6 +169,7 @@ void TitleBar::paint(QPainter &painter, QSize surface, const Look &look) const
             painter.setBrush(colours.pressed);
             painter.drawEllipse(QRectF(place).center(), radius, radius);
         }
-        PaintGlyph(painter, button, glyphRect(place), border(), colours.ink);
+        const QRect glyph = glyphRect(place);
+        PaintGlyph(painter, button, glyph, CentringLength(border(), glyph.height()), colours.ink);
     }
 }
