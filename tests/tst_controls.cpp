@@ -1,6 +1,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpinEdit.h"
+#include "WaylandLimits.h"
 
 #include <QApplication>
 
@@ -182,6 +183,8 @@ void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
 
 void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TwoFields fields;
     QVERIFY(QTest::qWaitForWindowActive(&fields.window));
     fields.first->setFocus(Qt::TabFocusReason);
@@ -198,6 +201,8 @@ void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
 
 void ControlsTest::button_click_enters_the_field_and_steps_once()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TwoFields fields;
     QVERIFY(QTest::qWaitForWindowActive(&fields.window));
     fields.first->setFocus(Qt::TabFocusReason);
