@@ -88,8 +88,7 @@ void WaylandDecoration::release(TitleBar::Part part)
     if (part == TitleBar::Part::Minimize)
         window()->showMinimized();
     else if (part == TitleBar::Part::Close)
-        // As a close request from the compositor: the program may still refuse, and the window outlives this call.
-        QMetaObject::invokeMethod(window(), &QWindow::close, Qt::QueuedConnection);
+        window()->close(); // as the compositor's close request is handled: the program may still refuse
 }
 
 void WaylandDecoration::setPressed(TitleBar::Part part)
