@@ -3,6 +3,8 @@
 
 set -euo pipefail
 
+# Sourced once, whichever sessions a test combines.
+[ -z "${e2e_workdir:-}" ] || return 0
 e2e_workdir=$(mktemp -d)
 e2e_pids=()
 

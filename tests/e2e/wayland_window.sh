@@ -43,7 +43,7 @@ title_bar_shows() {
 
 sent() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$e2e_workdir/protocol.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 
-start_weston
+start_weston headless
 start_program
 [ "$(sent set_title)" = '"Quorvale"' ] || fail "title: $(sent set_title)"
 [ "$(sent set_app_id)" = '"org.quorvale.Quorvale"' ] || fail "application id: $(sent set_app_id)"
@@ -58,7 +58,7 @@ title_bar_shows 3 514 336 || fail "Qt's own title bar should show minimize, maxi
 stop_program
 
 # On an output of twice the scale the same title bar, drawn at twice the pixels.
-start_weston --scale=2
+start_weston headless --scale=2
 start_program
 title_bar_shows 2 1028 672 || fail "at twice the scale the title bar does not offer exactly minimize and close"
 grep -qx 'border 2' <<<"$window" && grep -qx 'bar 60' <<<"$window" || fail "title bar not doubled: $window"

@@ -1,14 +1,17 @@
-# Sourced by the tests on Wayland: a private headless weston for the duration
-# of the test, showing a plain desktop without a panel, and its screenshots.
+# Sourced by the tests on Wayland: a private weston for the duration of the
+# test, showing a plain desktop without a panel, and its screenshots.
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # The desktop's colour, which neither the window nor a title bar uses.
 weston_desktop=3f1f5f
 
-# Starts weston, with any further options given, and points what runs after it
-# there (WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+# Starts weston on the given backend (headless, or x11 inside the X server
+# that DISPLAY names, which gives it a seat), with any further options, and
+# points what runs after it there (WAYLAND_DISPLAY, QT_QPA_PLATFORM).
 start_weston() {
+    local backend=$1
+    shift
     # weston wants a runtime folder that only its user can read; a session without one gets its own.
     if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
         export XDG_RUNTIME_DIR=$e2e_workdir/runtime
@@ -18,12 +21,11 @@ start_weston() {
     printf '[shell]\nbackground-color=0xff%s\npanel-position=none\n' "$weston_desktop" >"$e2e_workdir/weston.ini"
     # --debug offers the screenshot interface; --idle-time=0 keeps the output from blanking (and from
     # ignoring screenshot requests) in long runs.
-    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$socket" \
+    weston --backend="$backend-backend.so" --use-pixman --width=1024 --height=768 --socket="$socket" \
         --config="$e2e_workdir/weston.ini" --idle-time=0 --debug "$@" >"$e2e_workdir/weston.log" 2>&1 &
     e2e_pids+=($!)
     eventually [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$e2e_workdir/weston.log")"
     export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
-    unset DISPLAY
 }
 
 # Takes a screenshot of the whole desktop into the given PNG file.

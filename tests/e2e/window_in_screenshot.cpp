@@ -23,14 +23,27 @@ struct Mark
     int right;
 };
 
+// The rows and columns that hold at least a hundred pixels off the desktop's colour: a window does,
+// the pointer, where the compositor draws one, does not.
 QRect FrameOn(const QImage &shot, QRgb desktop)
 {
-    QRect frame;
+    QList<int> perRow(shot.height()), perColumn(shot.width());
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) != desktop)
-                frame |= QRect(x, y, 1, 1);
-    return frame;
+            if (shot.pixel(x, y) != desktop) {
+                ++perRow[y];
+                ++perColumn[x];
+            }
+    constexpr int Least = 100;
+    const auto isFull = [](int count) { return count >= Least; };
+    const auto top = std::find_if(perRow.cbegin(), perRow.cend(), isFull);
+    const auto left = std::find_if(perColumn.cbegin(), perColumn.cend(), isFull);
+    if (top == perRow.cend() || left == perColumn.cend())
+        return QRect();
+    const auto bottom = std::find_if(perRow.crbegin(), perRow.crend(), isFull);
+    const auto right = std::find_if(perColumn.crbegin(), perColumn.crend(), isFull);
+    return QRect(QPoint(int(left - perColumn.cbegin()), int(top - perRow.cbegin())),
+                 QPoint(int(perColumn.crend() - right) - 1, int(perRow.crend() - bottom) - 1));
 }
 
 QRgb CommonestColour(const QImage &shot, const QRect &area)
