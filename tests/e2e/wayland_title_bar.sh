@@ -10,14 +10,9 @@ window_in_screenshot=$2
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/westonsession.sh"
 
-start_program() {
-    "$program" >"$e2e_workdir/program.log" 2>&1 &
-    app_pid=$!
-    e2e_pids+=("$app_pid")
-}
-
-# Reads the window off a screenshot: frame_x and frame_y, and the middles of the
-# last two marks on its bar (the buttons) as minimize_x, close_x and buttons_y.
+# Reads the window off a screenshot: frame_x and frame_y, the middles of the
+# last two marks on its bar (the buttons) as minimize_x and close_x, and the
+# bar's middle as buttons_y.
 read_window() {
     screenshot "$e2e_workdir/screen.png"
     local window
@@ -25,7 +20,7 @@ read_window() {
     read -r frame_x frame_y < <(sed -n 's/^frame [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\)$/\1 \2/p' <<<"$window")
     read -r minimize_x close_x < <(sed -n 's/^marks.* \([0-9]*\)-\([0-9]*\) \([0-9]*\)-\([0-9]*\)$/\1 \2 \3 \4/p' <<<"$window" |
         awk '{ print int(($1 + $2) / 2), int(($3 + $4) / 2) }')
-    buttons_y=15
+    buttons_y=$(($(sed -n 's/^bar //p' <<<"$window") / 2))
     grep -qx 'buttons 2' <<<"$window"
 }
 
@@ -55,7 +50,7 @@ start_x_server
 start_weston x11
 output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$') || fail "weston's window did not appear"
 
-start_program
+start_on_weston "$program"
 window_shown_off none || fail "no window with its two buttons appeared"
 
 # Drag the bar, away from the title, by 100 across and 50 down.
@@ -81,11 +76,10 @@ pointer $((frame_x + minimize_x)) $((frame_y + buttons_y))
 xdotool click 1
 window_gone || fail "minimize left the window on screen"
 kill -0 "$app_pid" 2>/dev/null || fail "minimize ended the program"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+stop_program
 
 # Close ends the program, as closing its window does.
-start_program
+start_on_weston "$program"
 window_shown_off none || fail "no window on the second start"
 pointer $((frame_x + close_x)) $((frame_y + buttons_y))
 xdotool click 1

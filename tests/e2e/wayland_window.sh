@@ -10,24 +10,6 @@ program=$1
 window_in_screenshot=$2
 source "$(dirname "$0")/westonsession.sh"
 
-# Starts the program with the given environment and waits for its first frame.
-start_program() {
-    env "$@" WAYLAND_DEBUG=client "$program" >"$e2e_workdir/protocol.log" 2>&1 &
-    app_pid=$!
-    e2e_pids+=("$app_pid")
-    for _ in $(seq 200); do
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$e2e_workdir/protocol.log" && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$e2e_workdir/protocol.log")"
-        sleep 0.1
-    done
-    fail "no frame from the program"
-}
-
-stop_program() {
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-}
-
 # Reads the window off screenshots (CONTENT-WIDTH CONTENT-HEIGHT) until its title bar shows WANTED buttons.
 title_bar_shows() {
     local wanted=$1
@@ -44,7 +26,7 @@ title_bar_shows() {
 sent() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$e2e_workdir/protocol.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 
 start_weston headless
-start_program
+start_on_weston "$program"
 [ "$(sent set_title)" = '"Quorvale"' ] || fail "title: $(sent set_title)"
 [ "$(sent set_app_id)" = '"org.quorvale.Quorvale"' ] || fail "application id: $(sent set_app_id)"
 [ -n "$(sent set_min_size)" ] && [ "$(sent set_min_size)" = "$(sent set_max_size)" ] ||
@@ -53,13 +35,13 @@ title_bar_shows 2 514 336 || fail "the title bar does not offer exactly minimize
 grep -qx 'border 1' <<<"$window" && grep -qx 'bar 30' <<<"$window" || fail "not the program's own title bar: $window"
 stop_program
 
-start_program QT_WAYLAND_DECORATION=bradient
+start_on_weston "$program" QT_WAYLAND_DECORATION=bradient
 title_bar_shows 3 514 336 || fail "Qt's own title bar should show minimize, maximize and close"
 stop_program
 
 # On an output of twice the scale the same title bar, drawn at twice the pixels.
 start_weston headless --scale=2
-start_program
+start_on_weston "$program"
 title_bar_shows 2 1028 672 || fail "at twice the scale the title bar does not offer exactly minimize and close"
 grep -qx 'border 2' <<<"$window" && grep -qx 'bar 60' <<<"$window" || fail "title bar not doubled: $window"
 stop_program

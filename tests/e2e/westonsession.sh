@@ -28,6 +28,27 @@ start_weston() {
     export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 }
 
+# Starts a program there, with any VARIABLE=VALUE given after it, its protocol
+# logged to protocol.log, and waits for its first frame; sets app_pid.
+start_on_weston() {
+    local program=$1
+    shift
+    env "$@" WAYLAND_DEBUG=client "$program" >"$e2e_workdir/protocol.log" 2>&1 &
+    app_pid=$!
+    e2e_pids+=("$app_pid")
+    for _ in $(seq 200); do
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$e2e_workdir/protocol.log" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$e2e_workdir/protocol.log")"
+        sleep 0.1
+    done
+    fail "no frame from the program"
+}
+
+stop_program() {
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+}
+
 # Takes a screenshot of the whole desktop into the given PNG file.
 screenshot() {
     rm -f "$e2e_workdir"/wayland-screenshot-*.png
