@@ -88,7 +88,10 @@ void WaylandDecoration::release(TitleBar::Part part)
     if (part == TitleBar::Part::Minimize)
         window()->showMinimized();
     else if (part == TitleBar::Part::Close)
-        window()->close(); // as the compositor's close request is handled: the program may still refuse
+        // Once this event is done with: closing destroys the window's Wayland side, this bar included. The
+        // call is queued here, as the bar is a plain object; the window would hand it on to its widget.
+        QMetaObject::invokeMethod(
+            this, [this] { window()->close(); }, Qt::QueuedConnection);
 }
 
 void WaylandDecoration::setPressed(TitleBar::Part part)
