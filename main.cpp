@@ -1,12 +1,14 @@
 #include "DisplayConnection.h"
 #include "ReadImage.h"
 #include "Unit1.h"
+#include "WindowDecoration.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     PrepareDisplayConnection();
+    PrepareWindowDecoration();
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.

@@ -2,6 +2,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpinEdit.h"
+#include "WaylandLimits.h"
 
 #include <QApplication>
 
@@ -232,6 +233,8 @@ void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
 
 void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TwoFields fields;
     QVERIFY(QTest::qWaitForWindowActive(&fields.window));
     fields.first->setFocus(Qt::TabFocusReason);
@@ -248,6 +251,8 @@ void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
 
 void ControlsTest::button_click_enters_the_field_and_steps_once()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TwoFields fields;
     QVERIFY(QTest::qWaitForWindowActive(&fields.window));
     fields.first->setFocus(Qt::TabFocusReason);

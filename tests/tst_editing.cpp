@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "WaylandLimits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +181,8 @@ void EditingTest::keyboard_sequences_data()
 
 void EditingTest::keyboard_sequences()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     QFETCH(QString, startField);
     QFETCH(QTestEventList, events);
     QFETCH(FieldTexts, fields);
@@ -213,6 +216,8 @@ void EditingTest::stepping_past_a_bound_fires_no_change()
 
 void EditingTest::enter_selects_the_next_fields_whole_text()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     field("SpinEdit1")->setText(QStringLiteral("42"));
     field("SpinEdit8")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field("SpinEdit8"), Qt::Key_Return);
@@ -236,6 +241,8 @@ void EditingTest::paste_is_cut_to_the_maximum_length_data()
 
 void EditingTest::paste_is_cut_to_the_maximum_length()
 {
+    if (OnWayland())
+        QSKIP(UsesTheClipboard);
     QFETCH(QString, fieldName);
     QFETCH(QString, pasted);
     QFETCH(QString, text);
@@ -259,6 +266,8 @@ void EditingTest::other_window_or_popup_is_not_leaving_data()
 
 void EditingTest::other_window_or_popup_is_not_leaving()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     QFETCH(bool, popup);
     TSpinEdit *temperature = field("SpinEdit7");
     temperature->setFocus(Qt::TabFocusReason);

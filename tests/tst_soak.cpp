@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "WaylandLimits.h"
 
 #include "conversion.h"
 
@@ -70,6 +71,8 @@ private:
 
 void SoakTest::random_user_events_keep_fields_and_table_consistent()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     qint64 baseline = 0;
     for (int event = 1; event <= EventCount; ++event) {
         QWidget *focusBefore = QApplication::focusWidget();

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "WaylandLimits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,6 +65,8 @@ void WindowTest::startup_fills_the_table()
 
 void WindowTest::focus_starts_in_the_first_field_with_its_text_selected()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     QCOMPARE(QApplication::focusWidget(), field("SpinEdit1"));
     QCOMPARE(field("SpinEdit1")->selectedText(), QStringLiteral("0"));
 }
@@ -174,6 +177,8 @@ void WindowTest::growing_cells_keep_their_right_edge()
 
 void WindowTest::hover_tag_shows_only_while_the_pointer_is_inside()
 {
+    if (OnWayland())
+        QSKIP(MovesThePointer);
     TLabel *tag = label("Label28");
     QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
     QTest::mouseMove(form(), QPoint(250, 200));

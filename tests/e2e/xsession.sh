@@ -1,21 +1,7 @@
-# Sourced by the end-to-end tests: a private X server for the duration of the
-# test, the program started on it, and small helpers to look at its pixels.
+# Sourced by the end-to-end tests on X11: a private X server for the duration
+# of the test, the program started on it, and small helpers to look at its pixels.
 
-set -euo pipefail
-
-e2e_workdir=$(mktemp -d)
-e2e_pids=()
-
-e2e_cleanup() {
-    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$e2e_workdir"
-}
-trap e2e_cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x_server() {
@@ -44,15 +30,6 @@ start_program() {
 # A fingerprint of a rectangle of the program's window: WIDTHxHEIGHT+X+Y.
 pixels() {
     import -window "$app_window" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
-}
-
-# Waits until a command succeeds, for up to five seconds.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }

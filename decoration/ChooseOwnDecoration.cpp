@@ -1,0 +1,13 @@
+#include "WindowDecoration.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void PrepareWindowDecoration()
+{
+    // Qt's own Wayland title bar always offers maximize, which a window of a
+    // fixed size must not. Ours (the plugin's key) is used unless the user
+    // chose one; compositors that draw decorations themselves get none at all.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+        qputenv("QT_WAYLAND_DECORATION", QByteArrayLiteral("quorvale"));
+}

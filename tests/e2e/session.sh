@@ -1,0 +1,29 @@
+# Sourced by the end-to-end tests: a scratch folder and the processes started
+# for the duration of the test, and small helpers.
+
+set -euo pipefail
+
+# Sourced once, whichever sessions a test combines.
+[ -z "${e2e_workdir:-}" ] || return 0
+e2e_workdir=$(mktemp -d)
+e2e_pids=()
+
+e2e_cleanup() {
+    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$e2e_workdir"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until a command succeeds, for up to five seconds.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs a widget test program on Qt's Wayland platform, under a private
+# headless weston. Usage: under_weston.sh PROGRAM [ARGUMENTS]
+source "$(dirname "$0")/westonsession.sh"
+
+start_weston headless
+# The headless weston has no seat, and Qt 6.4's Wayland text input reaches
+# for one on every key event; Qt's compose input context needs none.
+export QT_IM_MODULE=compose
+"$@"

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The program's own title bar under a real pointer: weston on its X11 backend,
+# inside a private X server, gets a seat that xdotool drives, and the program
+# runs natively on Wayland in it. Dragging the bar moves the window; a press on
+# close that leaves the button before it is let go does nothing; minimize
+# hides the window; close ends the program.
+# Usage: wayland_title_bar.sh PROGRAM WINDOW-IN-SCREENSHOT-TOOL
+program=$1
+window_in_screenshot=$2
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/westonsession.sh"
+
+# Reads the window off a screenshot: frame_x and frame_y, the middles of the
+# last two marks on its bar (the buttons) as minimize_x and close_x, and the
+# bar's middle as buttons_y.
+read_window() {
+    screenshot "$e2e_workdir/screen.png"
+    local window
+    window=$("$window_in_screenshot" "$e2e_workdir/screen.png" "$weston_desktop" 514 336)
+    read -r frame_x frame_y < <(sed -n 's/^frame [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\)$/\1 \2/p' <<<"$window")
+    read -r minimize_x close_x < <(sed -n 's/^marks.* \([0-9]*\)-\([0-9]*\) \([0-9]*\)-\([0-9]*\)$/\1 \2 \3 \4/p' <<<"$window" |
+        awk '{ print int(($1 + $2) / 2), int(($3 + $4) / 2) }')
+    buttons_y=$(($(sed -n 's/^bar //p' <<<"$window") / 2))
+    grep -qx 'buttons 2' <<<"$window"
+}
+
+# Waits until the window is on screen at a place other than the given one.
+window_shown_off() {
+    for _ in $(seq 20); do
+        read_window && [ "$frame_x $frame_y" != "$1" ] && return 0
+        sleep 0.3
+    done
+    return 1
+}
+
+# Waits until no window is on screen.
+window_gone() {
+    for _ in $(seq 20); do
+        screenshot "$e2e_workdir/screen.png"
+        "$window_in_screenshot" "$e2e_workdir/screen.png" "$weston_desktop" 514 336 | grep -qx 'frame 0x0+0+0' &&
+            return 0
+        sleep 0.3
+    done
+    return 1
+}
+
+pointer() { xdotool mousemove --window "$output" "$1" "$2"; }
+
+start_x_server
+start_weston x11
+output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$') || fail "weston's window did not appear"
+
+start_on_weston "$program"
+window_shown_off none || fail "no window with its two buttons appeared"
+
+# Drag the bar, away from the title, by 100 across and 50 down.
+start="$frame_x $frame_y"
+pointer $((frame_x + 120)) $((frame_y + buttons_y))
+xdotool mousedown 1
+for step in $(seq 10); do pointer $((frame_x + 120 + step * 10)) $((frame_y + buttons_y + step * 5)); done
+xdotool mouseup 1
+window_shown_off "$start" || fail "dragging the title bar did not move the window"
+[ "$frame_x $frame_y" = "$((${start% *} + 100)) $((${start#* } + 50))" ] ||
+    fail "the window went from $start to $frame_x $frame_y, not 100 across and 50 down"
+
+# Press on close, leave the button, let go: nothing happens.
+pointer $((frame_x + close_x)) $((frame_y + buttons_y))
+xdotool mousedown 1
+pointer $((frame_x + 250)) $((frame_y + 200))
+xdotool mouseup 1
+sleep 1
+kill -0 "$app_pid" 2>/dev/null && read_window || fail "a press on close let go elsewhere closed the window"
+
+# Minimize hides the window; the program goes on.
+pointer $((frame_x + minimize_x)) $((frame_y + buttons_y))
+xdotool click 1
+window_gone || fail "minimize left the window on screen"
+kill -0 "$app_pid" 2>/dev/null || fail "minimize ended the program"
+stop_program
+
+# Close ends the program, as closing its window does.
+start_on_weston "$program"
+window_shown_off none || fail "no window on the second start"
+pointer $((frame_x + close_x)) $((frame_y + buttons_y))
+xdotool click 1
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "close did not end the program"
+wait "$app_pid" || fail "the program ended with exit code $?"
+echo "1 passed, 0 failed"
