@@ -3,6 +3,7 @@
 // panel's context menu, without disturbing the field being edited.
 
 #include "FormFixture.h"
+#include "WaylandLimits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -98,6 +99,8 @@ void CopyTableTest::copies_what_the_cells_show_as_text_and_picture()
     QFETCH(QString, fieldName);
     QFETCH(QString, text);
     QFETCH(QString, table);
+    if (OnWayland())
+        QSKIP(UsesTheClipboard);
 
     field(fieldName)->setText(text);
     copyTable()->trigger();
@@ -125,6 +128,8 @@ void CopyTableTest::shortcut_copies_from_every_field_and_leaves_it_alone_data()
 void CopyTableTest::shortcut_copies_from_every_field_and_leaves_it_alone()
 {
     QFETCH(QString, fieldName);
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TSpinEdit *edited = field(fieldName);
     edited->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(edited->hasFocus());
@@ -144,6 +149,8 @@ void CopyTableTest::shortcut_copies_from_every_field_and_leaves_it_alone()
 
 void CopyTableTest::plain_copy_in_a_field_still_copies_its_selection()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TSpinEdit *direction = field("SpinEdit4");
     direction->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(direction->hasFocus());
@@ -170,6 +177,8 @@ void CopyTableTest::context_menus_offer_the_table_without_moving_focus()
 {
     QFETCH(QPoint, where);
     QFETCH(QStringList, entries);
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
 
     TSpinEdit *edited = field("SpinEdit7");
     edited->setFocus(Qt::TabFocusReason);

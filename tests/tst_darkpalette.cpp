@@ -6,6 +6,7 @@
 #include "Contrast.h"
 #include "FormFixture.h"
 #include "Rendering.h"
+#include "WaylandLimits.h"
 
 #include <QApplication>
 #include <QStyleHints>
@@ -114,6 +115,8 @@ void DarkPaletteTest::everything_painted_reads_against_what_lies_behind_it()
     TSpinEdit *edited = field(name);
     if (edited) {
         const bool focused = painted != Painted::Text && painted != Painted::Outline;
+        if (focused && OnWayland())
+            QSKIP(NeedsAnActiveWindow);
         TSpinEdit *another = field(name == QLatin1String("SpinEdit1") ? "SpinEdit2" : "SpinEdit1");
         (focused ? edited : another)->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(edited->hasFocus(), focused);

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "TitleBar.h"
 
 #include <QGuiApplication>
@@ -48,18 +49,6 @@ QImage Painted(const TitleBar &bar, qreal outputScale, const TitleBar::Look &loo
     return image;
 }
 
-// Relative luminance contrast, as the accessibility guidelines measure it.
-double Contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
 // The bounding box, in image pixels, of what stands out from the bar's colour within an area given in surface pixels.
 QRect InkIn(const QImage &image, const QRect &area, const QColor &bar)
 {
@@ -68,7 +57,7 @@ QRect InkIn(const QImage &image, const QRect &area, const QColor &bar)
     QRect ink;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
-            if (Contrast(image.pixelColor(x, y), bar) > 1.5)
+            if (ContrastRatio(image.pixelColor(x, y), bar) > 1.5)
                 ink |= QRect(x, y, 1, 1);
     return ink;
 }
@@ -144,7 +133,7 @@ void TitleBarTest::title_reads_on_light_and_dark_desktops()
     double strongest = 1;
     for (int x = strip.width() / 3; x < strip.width() * 2 / 3; ++x)
         for (int y = strip.top(); y <= strip.bottom(); ++y)
-            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
     QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("contrast %1 to 1").arg(strongest)));
 }
 
