@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -80,9 +80,11 @@ void TLabel::setGeometry(const QRect &box)
     fitToText();
 }
 
-// Plain glyphs one after the other, kerned: our texts are numbers and
-// short captions, which need no shaping, and shaping every text again on
-// every keystroke was most of what a keystroke cost.
+// Shaped once whenever the text or the font changes, and kept as glyph runs
+// that a paint only draws: shaping again on every paint was most of what a
+// keystroke cost. The toolkit's own layout maps characters to glyphs, which
+// every platform's font engine honours; mapping them by hand lost the minus
+// sign under the Windows one.
 void TLabel::layOutText()
 {
     if (m_text.isEmpty()) { // nothing to draw; the layout sets the font before the text
@@ -90,20 +92,12 @@ void TLabel::layOutText()
         m_textWidth = 0;
         return;
     }
-    const QRawFont rawFont = QRawFont::fromFont(font());
-    const QList<quint32> indexes = rawFont.glyphIndexesForString(m_text);
-    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-    QList<QPointF> positions;
-    positions.reserve(advances.size());
-    QPointF pen(0, rawFont.ascent());
-    for (const QPointF &advance : advances) {
-        positions << pen;
-        pen += advance;
-    }
-    m_glyphs.setRawFont(rawFont);
-    m_glyphs.setGlyphIndexes(indexes);
-    m_glyphs.setPositions(positions);
-    m_textWidth = pen.x();
+    QTextLayout layout(m_text, font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    m_glyphs = layout.glyphRuns();
+    m_textWidth = line.horizontalAdvance();
 }
 
 // Only when needed: a fixed label (such as the corner tag, emptied at start)
@@ -153,7 +147,9 @@ void TLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), palette().window());
     // A grown fixed label starts its text at the box's left edge, whatever the justification.
     const bool rightJustified = (m_alignment & Qt::AlignRight) && width() <= m_box.width();
-    painter.drawGlyphRun(QPointF(rightJustified ? width() - m_textWidth : 0, 0), m_glyphs);
+    const QPointF origin(rightJustified ? width() - m_textWidth : 0, 0);
+    for (const QGlyphRun &run : std::as_const(m_glyphs))
+        painter.drawGlyphRun(origin, run);
 }
 
 void TLabel::changeEvent(QEvent *event)

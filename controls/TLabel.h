@@ -64,7 +64,7 @@ private:
     void fitToText();
 
     QString m_text;
-    QGlyphRun m_glyphs;
+    QList<QGlyphRun> m_glyphs;
     qreal m_textWidth = 0;
     bool m_glyphsStale = false;
     Qt::Alignment m_alignment = Qt::AlignLeft;
