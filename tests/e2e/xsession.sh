@@ -31,9 +31,9 @@ start_x_server() {
     export DISPLAY=":$(head -n1 "$e2e_workdir/display")"
 }
 
-# Starts the program and sets app_pid and app_window to its mapped window.
+# Starts the program (with its arguments) and sets app_pid and app_window to its mapped window.
 start_program() {
-    "$1" >"$e2e_workdir/program.log" 2>&1 &
+    "$@" >"$e2e_workdir/program.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
     app_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
@@ -57,3 +57,12 @@ eventually() {
 
 same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
 different_pixels() { [ "$(pixels "$1")" != "$(pixels "$2")" ]; }
+
+# Asks the window to close as a window manager's close button does (with
+# REQUEST-CLOSE-TOOL) and expects the program to end with exit code 0.
+close_program() {
+    "$1" "$app_window"
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+    wait "$app_pid" || fail "the program ended with exit code $?"
+}
