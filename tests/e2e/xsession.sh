@@ -36,7 +36,8 @@ start_program() {
     "$@" >"$e2e_workdir/program.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    app_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
+    # Generous: a program's first start in a fresh Wine prefix takes seconds.
+    app_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
         fail "no window titled Quorvale appeared"
     xdotool windowfocus --sync "$app_window"
 }

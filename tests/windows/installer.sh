@@ -26,7 +26,7 @@ wine "$setup" /S
 wineserver --wait
 instdir=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Quorvale' -type d)
 [ -n "$instdir" ] || fail "nothing installed in the user's own programs folder"
-diff -u <(sort "$expected_files"; echo Uninstall.exe) <(cd "$instdir" && find . -type f -printf '%P\n' | sort) ||
+diff -u <({ cat "$expected_files"; echo Uninstall.exe; } | sort) <(cd "$instdir" && find . -type f -printf '%P\n' | sort) ||
     fail "installed files differ from packaged-files.txt and the uninstaller"
 
 shortcut=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Quorvale.lnk')

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Quorvale.exe under Wine on a real X server, seen from both sides. Windows
-# reports the frame: fixed, no maximize box, the client size, centred. The
+# reports the frame: fixed, no maximize box, and the client size. The
 # pixels show each field rewriting exactly its own cells, Tab and the Enter
 # ring moving the focus, every text drawn with its glyphs and the hover tag;
 # a window manager's close request ends the program with exit code 0.
-# Usage: window.sh QUORVALE-UNDER-WINE WINDOW-PROBE
+# Also reads the executable's version resource.
+# Usage: window.sh QUORVALE-UNDER-WINE WINDOW-PROBE QUORVALE-EXE
 program=$1
 probe=$2
+exe=$3
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/table.sh"
 
 start_x_server
+# Wine ties its desktop to the X server of its first program: the server comes first.
+version=$(wine "$probe" version "$exe" | tr -d '\r')
+for entry in 'ProductName=Quorvale' 'ProductVersion=[0-9]+\.[0-9]+\.[0-9]+' 'FileDescription=Quorvale, .+' \
+    'LegalCopyright=Copyright .+' 'OriginalFilename=Quorvale.exe'; do
+    grep -qxE "$entry" <<<"$version" || fail "the version resource lacks $entry: $version"
+done
 start_program "$program"
 
 geometry=$(xwininfo -id "$app_window")
@@ -20,7 +28,9 @@ view=$(windows_view "$probe")
 for fact in thickframe=0 maximizebox=0 minimizebox=1 sysmenu=1 client=514x336 state=normal; do
     grep -qx "$fact" <<<"$view" || fail "Windows does not report $fact: $view"
 done
-grep -qxE 'centre_offset=-?[01],-?[01]' <<<"$view" || fail "window not centred: $view"
+# Centred as on Linux: the client area, whose place the toolkit sets.
+grep -q 'Absolute upper-left X:  255$' <<<"$geometry" || fail "window not centred across: $geometry"
+grep -q 'Absolute upper-left Y:  216$' <<<"$geometry" || fail "window not centred down: $geometry"
 
 check_glyphs
 

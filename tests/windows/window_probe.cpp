@@ -29,22 +29,10 @@ int PrintWindow(const wchar_t *title)
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     RECT client{};
     GetClientRect(window, &client);
-    // The placement holds the normal frame even while the window is minimized.
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    GetWindowPlacement(window, &placement);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &frame = placement.rcNormalPosition;
-    const RECT &work = monitor.rcWork;
     std::printf("found=1\nstate=%s\nvisible=%d\n", StateOf(window), IsWindowVisible(window) ? 1 : 0);
     std::printf("thickframe=%d\nmaximizebox=%d\nminimizebox=%d\nsysmenu=%d\n", (style & WS_THICKFRAME) ? 1 : 0,
         (style & WS_MAXIMIZEBOX) ? 1 : 0, (style & WS_MINIMIZEBOX) ? 1 : 0, (style & WS_SYSMENU) ? 1 : 0);
     std::printf("client=%ldx%ld\n", client.right - client.left, client.bottom - client.top);
-    // Twice the gap on each side, so that an odd leftover pixel does not matter.
-    std::printf("centre_offset=%ld,%ld\n", (frame.left - work.left) - (work.right - frame.right),
-        (frame.top - work.top) - (work.bottom - frame.bottom));
     return 0;
 }
 
