@@ -19,7 +19,9 @@ trap 'wineserver --wait; rm -rf "$work"' EXIT
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvale'
-drive_files() { find "$WINEPREFIX/drive_c" -path '*/AppData/Local/Temp' -prune -o -print | sort; }
+# Everything on the drive but the temporary folder, where the uninstaller runs
+# from a copy of itself that is removed at the next start of Windows.
+drive_files() { find "$WINEPREFIX/drive_c" \( -path '*/AppData/Local/Temp' -o -path '*/users/*/Temp' \) -prune -o -print | sort; }
 drive_files >"$work/before"
 
 wine "$setup" /S

@@ -8,13 +8,15 @@ program=$1
 probe=$2
 source "$(dirname "$0")/session.sh"
 
+window_found() { windows_view "$probe" | grep -qx found=1; }
+
 start_x_server
 for request in min:minimized max:maximized; do
     # With /wait, start ends with the program and passes on its exit code.
     wine start /wait "/${request%%:*}" /unix "$program" >"$e2e_workdir/program.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    eventually grep -qx found=1 <(windows_view "$probe") || fail "no window titled Quorvale appeared"
+    eventually window_found || fail "no window titled Quorvale appeared: $(cat "$e2e_workdir/program.log")"
     view=$(windows_view "$probe")
     for fact in "state=${request#*:}" thickframe=0 maximizebox=0; do
         grep -qx "$fact" <<<"$view" || fail "started with /${request%%:*}, Windows does not report $fact: $view"

@@ -43,7 +43,7 @@ steps=(
     "key Tab; type 185|direction1 direction2 direction3"
     "key Tab; type 90|direction4"
     "key Tab; type 180|direction5"
-    "key Tab; type -5|temperature1 temperature2 temperature3 temperature4 temperature5"
+    "key Tab; type 5; key Home minus|temperature1 temperature2 temperature3 temperature4 temperature5"
     "key Tab; type 10|direction1 direction2 direction3 direction4 direction5"
     "key Return; type 7|speed1 speed2 speed3"
 )
@@ -53,7 +53,7 @@ for step in "${steps[@]}"; do
     IFS=';' read -ra actions <<<"$keys"
     for action in "${actions[@]}"; do
         read -r how what <<<"$action"
-        if [ "$how" = type ]; then xdotool type --delay 50 "$what"; else xdotool key "$what"; fi
+        if [ "$how" = type ]; then xdotool type --delay 50 "$what"; else xdotool key $what; fi
     done
     eventually cells_changed_exactly "$before" $changing ||
         fail "after '$keys' the changed cells are not exactly: $changing"
