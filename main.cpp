@@ -1,4 +1,5 @@
 #include "DisplayConnection.h"
+#include "LaunchState.h"
 #include "ReadImage.h"
 #include "Unit1.h"
 #include "WindowDecoration.h"
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
 
     TForm1 Form1;
+    // A launcher that asks for a minimized or maximized start gets it.
+    Form1.setWindowState(LaunchWindowState());
     Form1.show();
     return application.exec();
 }

@@ -52,9 +52,9 @@ TForm1::TForm1(QWidget *parent)
 {
     EnsureLayoutFonts();
     ui->setupUi(this);
-    // No maximize: the layout is fixed in size.
+    // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     ConnectHandlers();
     FormCreate();

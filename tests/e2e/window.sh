@@ -37,8 +37,5 @@ same_pixels "$row2" "$row3" || fail "rows 01 and 02 should show the same doubled
 different_pixels "$row2" "$row1" || fail "rows 01 and 00 should differ (39 and 19 knots)"
 [ "$(pixels "$temperatures")" = "$temperatures_before" ] || fail "typing a speed changed the temperatures"
 
-"$request_close" "$app_window"
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
-wait "$app_pid" || fail "the program ended with exit code $?"
+close_program "$request_close"
 echo "1 passed, 0 failed"

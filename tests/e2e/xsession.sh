@@ -17,12 +17,13 @@ start_x_server() {
     export DISPLAY=":$(head -n1 "$e2e_workdir/display")"
 }
 
-# Starts the program and sets app_pid and app_window to its mapped window.
+# Starts the program (with its arguments) and sets app_pid and app_window to its mapped window.
 start_program() {
-    "$1" >"$e2e_workdir/program.log" 2>&1 &
+    "$@" >"$e2e_workdir/program.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    app_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
+    # Generous: a program's first start in a fresh Wine prefix takes seconds.
+    app_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
         fail "no window titled Quorvale appeared"
     xdotool windowfocus --sync "$app_window"
 }
@@ -34,3 +35,12 @@ pixels() {
 
 same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
 different_pixels() { [ "$(pixels "$1")" != "$(pixels "$2")" ]; }
+
+# Asks the window to close as a window manager's close button does (with
+# REQUEST-CLOSE-TOOL) and expects the program to end with exit code 0.
+close_program() {
+    "$1" "$app_window"
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+    wait "$app_pid" || fail "the program ended with exit code $?"
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Quorvale.exe under Wine on a real X server, seen from both sides. Windows
+# reports the frame: fixed, no maximize box, and the client size. The
+# pixels show each field rewriting exactly its own cells, Tab and the Enter
+# ring moving the focus, every text drawn with its glyphs and the hover tag;
+# a window manager's close request ends the program with exit code 0.
+# Also reads the executable's version resource.
+# Usage: window.sh QUORVALE-UNDER-WINE WINDOW-PROBE QUORVALE-EXE
+program=$1
+probe=$2
+exe=$3
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/table.sh"
+
+start_x_server
+# Wine ties its desktop to the X server of its first program: the server comes first.
+version=$(wine "$probe" version "$exe" | tr -d '\r')
+for entry in 'ProductName=Quorvale' 'ProductVersion=[0-9]+\.[0-9]+\.[0-9]+' 'FileDescription=Quorvale, .+' \
+    'LegalCopyright=Copyright .+' 'OriginalFilename=Quorvale.exe'; do
+    grep -qxE "$entry" <<<"$version" || fail "the version resource lacks $entry: $version"
+done
+start_program "$program"
+
+geometry=$(xwininfo -id "$app_window")
+grep -q 'Width: 514$' <<<"$geometry" || fail "client area is not 514 wide: $geometry"
+grep -q 'Height: 336$' <<<"$geometry" || fail "client area is not 336 high: $geometry"
+view=$(windows_view "$probe")
+for fact in thickframe=0 maximizebox=0 minimizebox=1 sysmenu=1 client=514x336 state=normal; do
+    grep -qx "$fact" <<<"$view" || fail "Windows does not report $fact: $view"
+done
+# Centred as on Linux: the client area, whose place the toolkit sets.
+grep -q 'Absolute upper-left X:  255$' <<<"$geometry" || fail "window not centred across: $geometry"
+grep -q 'Absolute upper-left Y:  216$' <<<"$geometry" || fail "window not centred down: $geometry"
+
+check_glyphs
+
+# Each step's keys, then the cells that must change; every other cell must not.
+# The first field has the focus with its text selected, as has each field entered with Tab or Enter.
+steps=(
+    "type 10|speed1 speed2 speed3"
+    "key Tab; type 10|speed4"
+    "key Tab; type 52|speed5"
+    "key Tab; type 185|direction1 direction2 direction3"
+    "key Tab; type 90|direction4"
+    "key Tab; type 180|direction5"
+    "key Tab; type 5; key Home minus|temperature1 temperature2 temperature3 temperature4 temperature5"
+    "key Tab; type 10|direction1 direction2 direction3 direction4 direction5"
+    "key Return; type 7|speed1 speed2 speed3"
+)
+for step in "${steps[@]}"; do
+    IFS='|' read -r keys changing <<<"$step"
+    before=$(table_fingerprints)
+    IFS=';' read -ra actions <<<"$keys"
+    for action in "${actions[@]}"; do
+        read -r how what <<<"$action"
+        if [ "$how" = type ]; then xdotool type --delay 50 "$what"; else xdotool key $what; fi
+    done
+    eventually cells_changed_exactly "$before" $changing ||
+        fail "after '$keys' the changed cells are not exactly: $changing"
+done
+
+# The hover tag: empty at start, shown while the pointer is inside its box, gone after.
+tag=82x15+430+1
+bare=$(pixels "$tag")
+xdotool mousemove --window "$app_window" 470 8
+eventually [ "$(pixels "$tag")" != "$bare" ] || fail "the hover tag did not appear"
+xdotool mousemove --window "$app_window" 250 200
+eventually [ "$(pixels "$tag")" = "$bare" ] || fail "the hover tag did not go away"
+
+close_program "$request_close"
+echo "1 passed, 0 failed"

@@ -1,0 +1,71 @@
+// What only Windows can tell about the program: the frame style and state of
+// its window, and the version resource of its executable. Prints key=value
+// lines for the tests to read.
+// Usage: window_probe window TITLE     style, state and sizes of the top-level window TITLE
+//        window_probe version FILE     the version resource's strings
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *StateOf(HWND window)
+{
+    if (IsIconic(window))
+        return "minimized";
+    return IsZoomed(window) ? "maximized" : "normal";
+}
+
+int PrintWindow(const wchar_t *title)
+{
+    const HWND window = FindWindowW(nullptr, title);
+    if (!window) {
+        std::printf("found=0\n");
+        return 1;
+    }
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    RECT client{};
+    GetClientRect(window, &client);
+    std::printf("found=1\nstate=%s\nvisible=%d\n", StateOf(window), IsWindowVisible(window) ? 1 : 0);
+    std::printf("thickframe=%d\nmaximizebox=%d\nminimizebox=%d\nsysmenu=%d\n", (style & WS_THICKFRAME) ? 1 : 0,
+        (style & WS_MAXIMIZEBOX) ? 1 : 0, (style & WS_MINIMIZEBOX) ? 1 : 0, (style & WS_SYSMENU) ? 1 : 0);
+    std::printf("client=%ldx%ld\n", client.right - client.left, client.bottom - client.top);
+    return 0;
+}
+
+int PrintVersion(const wchar_t *file)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    if (size == 0) {
+        std::printf("versioninfo=0\n");
+        return 1;
+    }
+    std::vector<char> data(size);
+    GetFileVersionInfoW(file, 0, size, data.data());
+    std::printf("versioninfo=1\n");
+    for (const wchar_t *name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
+                                L"CompanyName", L"LegalCopyright", L"OriginalFilename"}) {
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+        wchar_t *value = nullptr;
+        UINT length = 0;
+        if (VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void **>(&value), &length) && length > 0)
+            std::printf("%ls=%ls\n", name, value);
+    }
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t *argv[])
+{
+    if (argc == 3 && std::wstring(argv[1]) == L"window")
+        return PrintWindow(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"version")
+        return PrintVersion(argv[2]);
+    std::fprintf(stderr, "usage: window_probe window TITLE | window_probe version FILE\n");
+    return 2;
+}

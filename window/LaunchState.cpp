@@ -1,0 +1,7 @@
+#include "LaunchState.h"
+
+// Launchers here have no way to ask: the window manager decides.
+Qt::WindowStates LaunchWindowState()
+{
+    return Qt::WindowNoState;
+}

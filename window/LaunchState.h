@@ -1,0 +1,8 @@
+#pragma once
+
+#include <Qt>
+
+// The state the launcher asked the program's first window to start in. On
+// Windows a shortcut set to run minimized or maximized, or `start /min`,
+// says so in the process's start-up information; elsewhere nobody asks.
+Qt::WindowStates LaunchWindowState();
