@@ -67,7 +67,7 @@ private:
     QPointF offGrid(const QPainter &painter, bool fromRight) const;
 
     QString m_text;
-    QList<QGlyphRun> m_glyphs;
+    QGlyphRun m_glyphs;
     qreal m_textWidth = 0;
     bool m_glyphsStale = false;
     Qt::Alignment m_alignment = Qt::AlignLeft;
