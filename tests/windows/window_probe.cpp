@@ -1,8 +1,10 @@
 // What only Windows can tell about the program: the frame style and state of
-// its window, and the version resource of its executable. Prints key=value
-// lines for the tests to read.
+// its window, the version resource of its executable, and what it put on the
+// clipboard (Wine hands text on to X with its line ends turned into LF).
+// Prints key=value lines for the tests to read.
 // Usage: window_probe window TITLE     style, state and sizes of the top-level window TITLE
 //        window_probe version FILE     the version resource's strings
+//        window_probe clipboard        the clipboard's text, tabs and line ends escaped, and whether it holds a picture
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -58,6 +60,21 @@ int PrintVersion(const wchar_t *file)
     return 0;
 }
 
+int PrintClipboard()
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::wstring escaped;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        for (const wchar_t *c = static_cast<const wchar_t *>(GlobalLock(data)); *c; ++c)
+            escaped += *c == L'\t' ? L"\\t" : *c == L'\r' ? L"\\r" : *c == L'\n' ? L"\\n" : std::wstring(1, *c);
+        GlobalUnlock(data);
+    }
+    std::printf("text=%ls\npicture=%d\n", escaped.c_str(), IsClipboardFormatAvailable(CF_DIB) ? 1 : 0);
+    CloseClipboard();
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[])
@@ -66,6 +83,8 @@ int wmain(int argc, wchar_t *argv[])
         return PrintWindow(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"version")
         return PrintVersion(argv[2]);
-    std::fprintf(stderr, "usage: window_probe window TITLE | window_probe version FILE\n");
+    if (argc == 2 && std::wstring(argv[1]) == L"clipboard")
+        return PrintClipboard();
+    std::fprintf(stderr, "usage: window_probe window TITLE | window_probe version FILE | window_probe clipboard\n");
     return 2;
 }
