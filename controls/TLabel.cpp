@@ -98,8 +98,10 @@ void TLabel::layOutText()
     }
     const QRawFont rawFont = QRawFont::fromFont(font());
     const QList<quint32> indexes = rawFont.glyphIndexesForString(m_text);
-    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(
-        indexes, QRawFont::LayoutFlags(QRawFont::KernedAdvances | QRawFont::UseDesignMetrics));
+    // The engine's own advances, hinted where it hints the glyphs: placed by
+    // unhinted ones instead, glyphs hinted wider than their design (as under
+    // full hinting on Windows) crowd each other and spill out of the box.
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
     QList<QPointF> positions;
     positions.reserve(advances.size());
     QPointF pen(0, rawFont.ascent());

@@ -90,14 +90,14 @@ ink_runs() {
 }
 
 # Succeeds when two ink descriptions agree: the same left edge, top and
-# bottom within two pixels, and the right edge within three pixels, or a
-# fifth of the width for texts longer than three characters (the font
-# engines hint advances differently, which widens long words under Wine).
-# A lost minus or a wrong glyph moves an edge further than that.
+# bottom within two pixels, and the right edge within three pixels or a
+# fifth of the width, whichever is more (Windows hints advances wider than
+# Linux, which widens words under Wine: "ALT" by four pixels). A lost minus
+# or a wrong glyph moves an edge further than that.
 same_ink() {
-    local text=$1 seen=$2 expected=$3
+    local seen=$1 expected=$2
     [ -n "$seen" ] || return 1
-    awk -v a="$seen" -v b="$expected" -v long="$((${#text} > 3))" '
+    awk -v a="$seen" -v b="$expected" '
         function extent(runs, e,   n, r, i, p) {
             n = split(runs, r, " ")
             for (i = 1; i <= n; i++) {
@@ -109,7 +109,7 @@ same_ink() {
         function abs(v) { return v < 0 ? -v : v }
         BEGIN {
             extent(a, x); extent(b, y)
-            right = long ? (y[2] - y[1]) / 5 : 3
+            right = (y[2] - y[1]) / 5 < 3 ? 3 : (y[2] - y[1]) / 5
             if (abs(x[1] - y[1]) > 2 || abs(x[3] - y[3]) > 2 || abs(x[4] - y[4]) > 2 || abs(x[2] - y[2]) > right)
                 exit 1
         }'
@@ -122,7 +122,7 @@ check_glyphs() {
     for entry in "${texts[@]}"; do
         IFS='|' read -r text box expected <<<"$entry"
         seen=$(ink_runs "$e2e_workdir/texts.png" "$box")
-        same_ink "$text" "$seen" "$expected" || wrong+=("\"$text\" at $box: $seen (Linux: $expected)")
+        same_ink "$seen" "$expected" || wrong+=("\"$text\" at $box: $seen (Linux: $expected)")
     done
     [ ${#wrong[@]} -eq 0 ] || fail "texts drawn unlike on Linux:$(printf '\n  %s' "${wrong[@]}")"
 }
