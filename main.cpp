@@ -9,8 +9,8 @@
 int main(int argc, char *argv[])
 {
     PrepareDisplayConnection();
-    PrepareWindowDecoration();
     QApplication application(argc, argv);
+    PrepareWindowDecoration();
     application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));

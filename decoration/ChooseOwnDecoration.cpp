@@ -1,6 +1,8 @@
 #include "WindowDecoration.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
 #include <QtGlobal>
 
 void PrepareWindowDecoration()
@@ -10,4 +12,9 @@ void PrepareWindowDecoration()
     // chose one; compositors that draw decorations themselves get none at all.
     if (!qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
         qputenv("QT_WAYLAND_DECORATION", QByteArrayLiteral("quorvale"));
+    // Where the plugin lies: in the build, and once installed. Folders that
+    // are missing are passed over.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/plugins"));
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/" QUORVALE_PLUGINS_FROM_PROGRAM));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Chooses the title bar the window gets where the toolkit draws it itself
-// (Wayland without server-side decorations); must run before the
-// application object is created.
+// (Wayland without server-side decorations); runs once the application
+// object exists, before the window is shown.
 void PrepareWindowDecoration();
