@@ -2,11 +2,16 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
 void PrepareWindowDecoration()
 {
+    // Only Wayland asks for a decoration plugin; elsewhere looking for one
+    // would be start-up work for nothing.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // Qt's own Wayland title bar always offers maximize, which a window of a
     // fixed size must not. Ours (the plugin's key) is used unless the user
     // chose one; compositors that draw decorations themselves get none at all.
