@@ -23,7 +23,8 @@ title_bar_shows() {
     return 1
 }
 
-sent() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$e2e_workdir/protocol.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
+# The arguments of the last xdg_toplevel request of that name.
+sent() { sent_requests | sed -n "s/^xdg_toplevel\.$1(\(.*\))\$/\1/p" | tail -n1; }
 
 start_weston headless
 start_on_weston "$program"

@@ -7,7 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 weston_desktop=3f1f5f
 
 # Starts weston on the given backend (headless, or x11 inside the X server
-# that DISPLAY names, which gives it a seat), with any further options, and
+# that DISPLAY names, which gives it a seat), with any further options (which
+# win over the size given here), and
 # points what runs after it there (WAYLAND_DISPLAY, QT_QPA_PLATFORM).
 start_weston() {
     local backend=$1
@@ -41,11 +42,19 @@ start_on_weston() {
     app_pid=$!
     e2e_pids+=("$app_pid")
     for _ in $(seq 200); do
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$e2e_workdir/protocol.log" && return 0
+        sent_requests | grep -q '^wl_surface\.attach(wl_buffer' && return 0
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$e2e_workdir/protocol.log")"
         sleep 0.1
     done
     fail "no frame from the program"
+}
+
+# The requests the program has sent so far, one a line as INTERFACE.REQUEST(ARGUMENTS),
+# without object ids. libwayland's debug lines differ by version: up to 1.22
+# "[TIME]  -> wl_surface@13.attach(wl_buffer@17, 0, 0)", from 1.23 on with the
+# queue's name and "#" for "@": "[TIME] {Default Queue}  -> wl_surface#13.attach(...)".
+sent_requests() {
+    sed -nE '/^\[[^]]*\] (\{[^}]*\} )? -> /{ s///; s/([a-z_0-9]+)[@#][0-9]+/\1/g; p; }' "$e2e_workdir/protocol.log"
 }
 
 stop_program() {
