@@ -47,8 +47,12 @@ window_gone() {
 pointer() { xdotool mousemove --window "$output" "$1" "$2"; }
 
 start_x_server
-start_weston x11
+# An output smaller than the X screen, so that the pointer can come in from outside (below).
+start_weston x11 --width=1000 --height=740
 output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$') || fail "weston's window did not appear"
+# weston's X11 backend learns where the pointer is only when it enters weston's
+# window, which it started inside of: lead it out, so that its first move enters.
+xdotool mousemove 1010 760
 
 start_on_weston "$program"
 window_shown_off none || fail "no window with its two buttons appeared"
@@ -57,6 +61,9 @@ window_shown_off none || fail "no window with its two buttons appeared"
 start="$frame_x $frame_y"
 pointer $((frame_x + 120)) $((frame_y + buttons_y))
 xdotool mousedown 1
+# The program answers the press by asking the compositor to move the window,
+# which it does only while the button is still held: let a slow build answer.
+sleep 0.5
 for step in $(seq 10); do pointer $((frame_x + 120 + step * 10)) $((frame_y + buttons_y + step * 5)); done
 xdotool mouseup 1
 window_shown_off "$start" || fail "dragging the title bar did not move the window"
