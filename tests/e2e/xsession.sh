@@ -42,5 +42,5 @@ close_program() {
     "$1" "$app_window"
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
-    wait "$app_pid" || fail "the program ended with exit code $?"
+    wait "$app_pid" || fail "the program ended with exit code $?: $(tail -n 20 "$e2e_workdir/program.log")"
 }
