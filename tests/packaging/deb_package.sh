@@ -18,6 +18,9 @@ diff -u <(sed 's|^|usr/|' "$(dirname "$0")/installed-files.txt") \
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$library" <<<"$names" || { echo "FAIL: Depends lacks $library" >&2; exit 1; }
+# The packages that hold the libraries the program links, by this release's
+# own names (Debian 13 renamed some: libqt6core6t64).
+for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    package=$(dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" | sed -n '1s/:.*//p')
+    grep -qxF "$package" <<<"$names" || { echo "FAIL: Depends lacks $package, which holds $library" >&2; exit 1; }
 done
