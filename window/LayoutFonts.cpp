@@ -1,26 +1,40 @@
 #include "LayoutFonts.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QResource>
+
+namespace {
+
+// The Tahoma-metric font the build names, read in place: mapped rather than
+// copied, and kept open and mapped while the program runs, as the font
+// database draws glyphs straight from it. Without the file, the system's
+// choice of font stands.
+void AddTahomaSubstitute()
+{
+    static QFile *const font = new QFile(QStringLiteral(QUORVALE_TAHOMA_SUBSTITUTE));
+    const uchar *data = font->open(QIODevice::ReadOnly) ? font->map(0, font->size()) : nullptr;
+    if (data)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data), font->size()));
+}
+
+} // namespace
 
 void EnsureLayoutFonts()
 {
-    // The plain list of installed families: asking for one family by name
-    // runs the font configuration's alias rules, a third of our start-up.
-    const QStringList installed = QFontDatabase::families();
-    if (!installed.contains(QStringLiteral("Tahoma"))) {
-        const QDir bundled(QStringLiteral(":/fonts"));
-        for (const QString &file : bundled.entryList(QDir::Files)) {
-            // Used in place inside the program rather than copied to the heap.
-            const QResource font(bundled.filePath(file));
-            QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
-        }
-    }
-    // The corner tag's display font is rarely installed; Tahoma at its size
-    // fills the tag's box exactly, where the usual fallbacks overflow it.
-    if (!installed.contains(QStringLiteral("Capture it 2")))
-        QFont::insertSubstitution(QStringLiteral("Capture it 2"), QStringLiteral("Tahoma"));
+    // Once per program, however many windows it makes.
+    static const bool ensured = [] {
+        // The plain list of installed families: asking for one family by name
+        // runs the font configuration's alias rules, a third of our start-up.
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains(QStringLiteral("Tahoma")))
+            AddTahomaSubstitute();
+        // The corner tag's display font is rarely installed; Tahoma at its size
+        // fills the tag's box exactly, where the usual fallbacks overflow it.
+        if (!installed.contains(QStringLiteral("Capture it 2")))
+            QFont::insertSubstitution(QStringLiteral("Capture it 2"), QStringLiteral("Tahoma"));
+        return true;
+    }();
+    Q_UNUSED(ensured);
 }

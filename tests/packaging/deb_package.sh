@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks that it holds exactly installed-files.txt
-# under /usr and that its Depends line was read off the binary.
+# under /usr and that its Depends line was read off the binary and names the
+# font the program reads.
 # Usage: deb_package.sh CPACK-CONFIG OUTPUT-DIR
 set -euo pipefail
 config=$1
@@ -24,3 +25,4 @@ for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Wid
     package=$(dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" | sed -n '1s/:.*//p')
     grep -qxF "$package" <<<"$names" || { echo "FAIL: Depends lacks $package, which holds $library" >&2; exit 1; }
 done
+grep -qxF fonts-wine <<<"$names" || { echo "FAIL: Depends lacks fonts-wine, whose Tahoma-metric font the program reads" >&2; exit 1; }
