@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks that it holds exactly installed-files.txt
-# under /usr and that its Depends line was read off the binary and names the
-# font the program reads.
+# under /usr, with Debian's records, and that its Depends line was read off the
+# binary and names the font the program reads.
 # Usage: deb_package.sh CPACK-CONFIG OUTPUT-DIR
 set -euo pipefail
 config=$1
@@ -12,9 +12,12 @@ cpack -G DEB --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log" >
 deb=$(find "$out" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
 
-diff -u <(sed 's|^|usr/|' "$(dirname "$0")/installed-files.txt") \
-    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) ||
-    { echo "FAIL: package files differ from installed-files.txt" >&2; exit 1; }
+# What any install holds, and Debian's records of the package. Whether a release needs a lintian
+# override is lintian's own judgement (lintian.sh).
+diff -u <({ cat "$(dirname "$0")/installed-files.txt"; printf '%s\n' share/doc/quorvale/changelog.Debian.gz \
+    share/doc/quorvale/copyright; } | sed 's|^|usr/|' | sort) \
+    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v -e '/$' -e '/lintian/overrides/' | sed 's|^\./||' | sort) ||
+    { echo "FAIL: package files differ from installed-files.txt and Debian's records" >&2; exit 1; }
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
