@@ -213,7 +213,7 @@ void WindowTest::no_caption_cell_or_field_overlaps_another()
 void WindowTest::captions_use_the_layout_fonts()
 {
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        QSKIP("no Tahoma on this system and none compiled in");
+        QSKIP("no Tahoma on this system, nor the Tahoma-metric font file");
     QCOMPARE(QFontInfo(label("Label14")->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(label("Label14")->font().pixelSize(), 13);
     QVERIFY(QFontInfo(label("Label36")->font()).bold());

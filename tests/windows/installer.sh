@@ -10,10 +10,10 @@ setup=$1
 expected_files=$(dirname "$0")/packaged-files.txt
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/wine-prefix.sh"
 if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=$work/wine
-    wineboot --init >/dev/null 2>&1
+    prepare_wine_prefix
 fi
 trap 'wineserver --wait; rm -rf "$work"' EXIT
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"

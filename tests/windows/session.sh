@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"
 export WINEDEBUG=-all
 # Each test leaves the Wine prefix with no process still tied to its X server.
-trap 'e2e_cleanup; wineserver --kill 2>/dev/null || true' EXIT
+trap 'wineserver --kill 2>/dev/null || true; e2e_cleanup' EXIT
 
 # The window manager's close request is an X message: built here, for this side.
 request_close=$e2e_workdir/request_close
