@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the checkout's commit twice, with
-# scripts/package, from two clean clones at different paths and at different
-# times, and expects the two to be the same byte for byte; where they differ,
-# diffoscope shows how. Usage: reproducible.sh   (from the checkout)
+# Builds the checkout's commit twice, from two clean clones at different paths
+# and at different times, and expects the same artefacts byte for byte: every
+# file that BUILD-COMMAND leaves in OUTPUT-FOLDER. Where they differ,
+# diffoscope shows how.
+# Usage: reproducible.sh BUILD-COMMAND OUTPUT-FOLDER   (from the checkout)
+#   e.g. reproducible.sh scripts/package build/package
 set -euo pipefail
+command=$1
+output=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 work=$(mktemp -d /var/tmp/quorvale-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-packages=()
-for clone in "$work/first" "$work/second/at/another/depth"; do
+clones=("$work/first" "$work/second/at/another/depth")
+for clone in "${clones[@]}"; do
     git clone -q "$PWD" "$clone"
-    packages+=("$clone/$(cd "$clone" && scripts/package 2>/dev/null | tail -n1)")
+    (cd "$clone" && "$command" >"$work/build.log" 2>&1) || { cat "$work/build.log" >&2; fail "$command failed"; }
 done
-if ! cmp "${packages[@]}"; then
-    command -v diffoscope >/dev/null && diffoscope "${packages[@]}" >&2 || true
-    fail "two builds of one commit differ"
-fi
-echo "two builds of $(git rev-parse --short HEAD) give the same $(basename "${packages[0]}")"
+
+first=${clones[0]}/$output
+second=${clones[1]}/$output
+artefacts=$(cd "$first" && find . -maxdepth 1 -type f -printf '%P\n' | sort)
+[ -n "$artefacts" ] || fail "$command left nothing in $output"
+[ "$artefacts" = "$(cd "$second" && find . -maxdepth 1 -type f -printf '%P\n' | sort)" ] ||
+    fail "the two builds left different files in $output"
+for artefact in $artefacts; do
+    if ! cmp -s "$first/$artefact" "$second/$artefact"; then
+        ! command -v diffoscope >/dev/null || diffoscope "$first/$artefact" "$second/$artefact" >&2 || true
+        fail "two builds of one commit give different $artefact"
+    fi
+done
+echo "two builds of $(git rev-parse --short HEAD) give the same $(echo $artefacts)"
