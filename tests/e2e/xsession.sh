@@ -22,9 +22,16 @@ start_program() {
     "$@" >"$e2e_workdir/program.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    # Generous: a program's first start in a fresh Wine prefix takes seconds.
-    app_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
-        fail "no window titled Quorvale appeared"
+    # Generous: a program's first start in a fresh Wine prefix takes seconds. A window that goes
+    # while xdotool looks at it makes it fail: look again.
+    app_window=
+    for _ in $(seq 600); do
+        app_window=$(xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/null | head -n1) || true
+        [ -n "$app_window" ] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 20 "$e2e_workdir/program.log")"
+        sleep 0.1
+    done
+    [ -n "$app_window" ] || fail "no window titled Quorvale appeared"
     xdotool windowfocus --sync "$app_window"
 }
 

@@ -59,13 +59,16 @@ for step in "${steps[@]}"; do
         fail "after '$keys' the changed cells are not exactly: $changing"
 done
 
-# The hover tag: empty at start, shown while the pointer is inside its box, gone after.
+# The hover tag: empty at start, shown while the pointer is inside its box, gone after. The
+# pointer moves on a little at each look, as a hand's does: now and then Wine passes a single
+# move of the pointer on only seconds later.
 tag=82x15+430+1
 bare=$(pixels "$tag")
-xdotool mousemove --window "$app_window" 470 8
-eventually [ "$(pixels "$tag")" != "$bare" ] || fail "the hover tag did not appear"
-xdotool mousemove --window "$app_window" 250 200
-eventually [ "$(pixels "$tag")" = "$bare" ] || fail "the hover tag did not go away"
+pointer_at() { xdotool mousemove --window "$app_window" $(($1 + RANDOM % 3)) "$2"; }
+tag_shown() { pointer_at 470 8 && [ "$(pixels "$tag")" != "$bare" ]; }
+tag_gone() { pointer_at 250 200 && [ "$(pixels "$tag")" = "$bare" ]; }
+eventually tag_shown || fail "the hover tag did not appear"
+eventually tag_gone || fail "the hover tag did not go away"
 
 close_program "$request_close"
 echo "1 passed, 0 failed"
