@@ -77,7 +77,7 @@ std::optional<std::int32_t> TSpinEdit::heldInteger() const
 {
     const QString shown = text();
     const QStringView view(shown);
-    return IntegerFromText(std::u16string_view(view.utf16(), view.size()));
+    return conversion::IntegerFromText(std::u16string_view(view.utf16(), view.size()));
 }
 
 int TSpinEdit::value() const

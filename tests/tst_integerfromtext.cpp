@@ -61,7 +61,7 @@ void IntegerFromTextTest::reads()
     QFETCH(QString, text);
     QFETCH(std::optional<std::int32_t>, integer);
     const QStringView view(text);
-    QCOMPARE(IntegerFromText(std::u16string_view(view.utf16(), view.size())), integer);
+    QCOMPARE(conversion::IntegerFromText(std::u16string_view(view.utf16(), view.size())), integer);
 }
 
 QTEST_GUILESS_MAIN(IntegerFromTextTest)

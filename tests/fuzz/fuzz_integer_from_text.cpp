@@ -39,12 +39,12 @@ bool IsPlainDecimal(const std::string &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::u16string text = TextFrom(data, size);
-    const std::optional<std::int32_t> read = IntegerFromText(text);
+    const std::optional<std::int32_t> read = conversion::IntegerFromText(text);
 
     if (read) {
         // What the table writes back must read as the same value.
         const std::string written = conversion::IntegerText(*read);
-        Require(IntegerFromText(std::u16string(written.begin(), written.end())) == read);
+        Require(conversion::IntegerFromText(std::u16string(written.begin(), written.end())) == read);
     }
 
     const std::string narrow(text.begin(), text.end());

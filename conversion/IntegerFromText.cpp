@@ -28,7 +28,7 @@ int TakeBase(std::u16string_view &text)
 
 } // namespace
 
-std::optional<std::int32_t> IntegerFromText(std::u16string_view text)
+std::optional<std::int32_t> conversion::IntegerFromText(std::u16string_view text)
 {
     while (text.starts_with(u' '))
         text.remove_prefix(1);
