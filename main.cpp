@@ -1,8 +1,8 @@
+#include "ChooseTitleBar.h"
 #include "DisplayConnection.h"
 #include "LaunchState.h"
 #include "ReadImage.h"
 #include "Unit1.h"
-#include "WindowDecoration.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     PrepareDisplayConnection();
     QApplication application(argc, argv);
-    PrepareWindowDecoration();
+    ChooseTitleBar();
     application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));

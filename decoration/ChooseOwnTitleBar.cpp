@@ -1,4 +1,4 @@
-#include "WindowDecoration.h"
+#include "ChooseTitleBar.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-void PrepareWindowDecoration()
+void ChooseTitleBar()
 {
     // Only Wayland asks for a decoration plugin; elsewhere looking for one
     // would be start-up work for nothing.

@@ -1,5 +1,5 @@
-#include "WindowDecoration.h"
+#include "ChooseTitleBar.h"
 
 // Built without Qt Wayland's private headers: Qt's own title bar, with its
 // maximize button, where a compositor leaves decorations to the program.
-void PrepareWindowDecoration() { }
+void ChooseTitleBar() { }

@@ -2,9 +2,9 @@
 // its window, the version resource of its executable, and what it put on the
 // clipboard (Wine hands text on to X with its line ends turned into LF).
 // Prints key=value lines for the tests to read.
-// Usage: window_probe window TITLE     style, state and sizes of the top-level window TITLE
-//        window_probe version FILE     the version resource's strings
-//        window_probe clipboard        the clipboard's text, tabs and line ends escaped, and whether it holds a picture
+// Usage: win32_probe window TITLE     style, state and sizes of the top-level window TITLE
+//        win32_probe version FILE     the version resource's strings
+//        win32_probe clipboard        the clipboard's text, tabs and line ends escaped, and whether it holds a picture
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -85,6 +85,6 @@ int wmain(int argc, wchar_t *argv[])
         return PrintVersion(argv[2]);
     if (argc == 2 && std::wstring(argv[1]) == L"clipboard")
         return PrintClipboard();
-    std::fprintf(stderr, "usage: window_probe window TITLE | window_probe version FILE | window_probe clipboard\n");
+    std::fprintf(stderr, "usage: win32_probe window TITLE | win32_probe version FILE | win32_probe clipboard\n");
     return 2;
 }

@@ -3,4 +3,4 @@
 // Chooses the title bar the window gets where the toolkit draws it itself
 // (Wayland without server-side decorations); runs once the application
 // object exists, before the window is shown.
-void PrepareWindowDecoration();
+void ChooseTitleBar();
