@@ -4,11 +4,15 @@
 
 #include "TLabel.h"
 #include "TSpinEdit.h"
+#include "TableCells.h"
 #include "Unit1.h"
 
 #include <QMap>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
 
 using CellTexts = QMap<QString, QString>;
 Q_DECLARE_METATYPE(CellTexts)
@@ -17,13 +21,64 @@ class FormFixture
 {
 public:
     // The fifteen computed cells, row by row: direction, speed, temperature.
-    inline static const QStringList AllCells = {
-        "Label20", "Label15", "Label24", // 00
-        "Label21", "Label17", "Label25", // 01
-        "Label45", "Label44", "Label46", // 02
-        "Label22", "Label18", "Label26", // 07
-        "Label23", "Label19", "Label27", // 26
-    };
+    inline static const QStringList AllCells = [] {
+        QStringList names;
+        for (const TableCell &cell : TableCells)
+            names << QString::fromLatin1(cell.name);
+        return names;
+    }();
+
+    // The cells of a column ("direction", "speed", "temperature") in the rows
+    // of the given altitude codes, top to bottom; all five rows by default.
+    static QStringList Cells(const char *column, std::initializer_list<const char *> rows = {})
+    {
+        const auto inRows = [&](const TableCell &cell) {
+            return rows.size() == 0
+                || std::any_of(rows.begin(), rows.end(), [&](const char *row) { return qstrcmp(row, cell.row) == 0; });
+        };
+        QStringList names;
+        for (const TableCell &cell : TableCells) {
+            if (qstrcmp(column, cell.column) == 0 && inRows(cell))
+                names << QString::fromLatin1(cell.name);
+        }
+        return names;
+    }
+    static QString Cell(const char *column, const char *row) { return Cells(column, {row}).value(0); }
+
+    // The same text in each of the cells.
+    static CellTexts Showing(const QStringList &cells, const QString &text)
+    {
+        CellTexts texts;
+        for (const QString &cell : cells)
+            texts.insert(cell, text);
+        return texts;
+    }
+    // A column's five texts, top to bottom.
+    static CellTexts InRows(const char *column, const QStringList &texts)
+    {
+        CellTexts cells;
+        const QStringList names = Cells(column);
+        for (qsizetype row = 0; row < names.size(); ++row)
+            cells.insert(names[row], texts.value(row));
+        return cells;
+    }
+
+    // The speed cells of the rows the 10 m wind feeds: 00 shows the speed, 01 and 02 twice it.
+    static CellTexts SpeedsAt10m(const QString &single, const QString &doubled)
+    {
+        CellTexts texts = Showing(Cells("speed", {"01", "02"}), doubled);
+        texts.insert(Cell("speed", "00"), single);
+        return texts;
+    }
+
+    // Every label but the hover tag, which lies over the picture alone, in a
+    // box the layout makes lower than its font: the captions and the cells.
+    static QList<TLabel *> CaptionsAndCells(const QWidget *form)
+    {
+        QList<TLabel *> labels = form->findChildren<TLabel *>();
+        labels.removeIf([](const TLabel *label) { return label->objectName() == QLatin1String("Label28"); });
+        return labels;
+    }
 
     // Shows a new window and waits until it is active, as the user would see it at start.
     bool open()

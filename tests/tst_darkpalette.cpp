@@ -91,12 +91,10 @@ void DarkPaletteTest::everything_painted_reads_against_what_lies_behind_it_data(
     QTest::addColumn<QString>("name");
     QTest::addColumn<Painted>("painted");
 
-    for (const TLabel *label : form()->findChildren<TLabel *>()) {
-        // The hover tag is white over the sky picture, as the layout has it.
-        if (label->objectName() != QLatin1String("Label28"))
-            QTest::addRow("%s \"%s\"", qPrintable(label->objectName()), qPrintable(label->text()))
-                << label->objectName() << Painted::Text;
-    }
+    // Not the hover tag: it is white over the sky picture, as the layout has it.
+    for (const TLabel *label : CaptionsAndCells(form()))
+        QTest::addRow("%s \"%s\"", qPrintable(label->objectName()), qPrintable(label->text()))
+            << label->objectName() << Painted::Text;
     for (const TSpinEdit *field : form()->findChildren<TSpinEdit *>()) {
         const QByteArray name = field->objectName().toLatin1();
         QTest::addRow("%s text", name.data()) << field->objectName() << Painted::Text;

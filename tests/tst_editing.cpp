@@ -29,19 +29,12 @@ QTestEventList operator+(QTestEventList events, const QKeySequence &chord)
     return events;
 }
 
-const CellTexts Directions(const QString &rows123, const QString &row4, const QString &row5)
+CellTexts Directions(const QString &rows00To02, const QString &row07, const QString &row26)
 {
-    return {{"Label20", rows123}, {"Label21", rows123}, {"Label45", rows123}, {"Label22", row4}, {"Label23", row5}};
-}
-
-const CellTexts Temperatures(const QStringList &rows)
-{
-    return {{"Label24", rows[0]}, {"Label25", rows[1]}, {"Label46", rows[2]}, {"Label26", rows[3]}, {"Label27", rows[4]}};
-}
-
-const CellTexts Speeds10m(const QString &single, const QString &doubled)
-{
-    return {{"Label15", single}, {"Label17", doubled}, {"Label44", doubled}};
+    CellTexts texts = FormFixture::Showing(FormFixture::Cells("direction", {"00", "01", "02"}), rows00To02);
+    texts.insert(FormFixture::Cell("direction", "07"), row07);
+    texts.insert(FormFixture::Cell("direction", "26"), row26);
+    return texts;
 }
 
 } // namespace
@@ -101,13 +94,13 @@ void EditingTest::keyboard_sequences_data()
     const QKeySequence ctrlTab(Qt::CTRL | Qt::Key_Tab);
 
     QTest::newRow("digit replaces the selected text")
-        << "SpinEdit1" << Keys("5") << FieldTexts{{"SpinEdit1", "5"}} << Speeds10m("10", "19") << "SpinEdit1" << 0;
+        << "SpinEdit1" << Keys("5") << FieldTexts{{"SpinEdit1", "5"}} << SpeedsAt10m("10", "19") << "SpinEdit1" << 0;
     QTest::newRow("emptied speed leaves its cells")
-        << "SpinEdit1" << Keys("5") + Qt::Key_Backspace << FieldTexts{{"SpinEdit1", ""}} << Speeds10m("10", "19")
+        << "SpinEdit1" << Keys("5") + Qt::Key_Backspace << FieldTexts{{"SpinEdit1", ""}} << SpeedsAt10m("10", "19")
         << "SpinEdit1" << 0;
     QTest::newRow("emptied speed gets 0 back on Tab")
         << "SpinEdit1" << Keys("5") + Qt::Key_Backspace + Qt::Key_Tab << FieldTexts{{"SpinEdit1", "0"}}
-        << Speeds10m("0", "0") << "SpinEdit2" << 0;
+        << SpeedsAt10m("0", "0") << "SpinEdit2" << 0;
     QTest::newRow("emptied magnetic north reads 1")
         << "SpinEdit8" << Keys("") + Qt::Key_Backspace << FieldTexts{{"SpinEdit8", ""}}
         << Directions("181", "181", "181") << "SpinEdit8" << 0;
@@ -128,41 +121,41 @@ void EditingTest::keyboard_sequences_data()
         << Directions("173", "173", "173") << "SpinEdit6" << 0;
     QTest::newRow("temperature 999 while typing")
         << "SpinEdit7" << Keys("999") << FieldTexts{{"SpinEdit7", "999"}}
-        << Temperatures({"999", "997", "995", "986", "947"}) << "SpinEdit7" << 0;
+        << InRows("temperature", {"999", "997", "995", "986", "947"}) << "SpinEdit7" << 0;
     QTest::newRow("temperature 999 becomes 99 on leaving")
         << "SpinEdit7" << Keys("999") + Qt::Key_Tab << FieldTexts{{"SpinEdit7", "99"}}
-        << Temperatures({"99", "97", "95", "86", "47"}) << "SpinEdit8" << 0;
+        << InRows("temperature", {"99", "97", "95", "86", "47"}) << "SpinEdit8" << 0;
     QTest::newRow("lone minus reads the minimum")
-        << "SpinEdit1" << Keys("-") << FieldTexts{{"SpinEdit1", "-"}} << Speeds10m("0", "0") << "SpinEdit1" << 0;
+        << "SpinEdit1" << Keys("-") << FieldTexts{{"SpinEdit1", "-"}} << SpeedsAt10m("0", "0") << "SpinEdit1" << 0;
     QTest::newRow("minus nine while typing")
-        << "SpinEdit1" << Keys("-9") << FieldTexts{{"SpinEdit1", "-9"}} << Speeds10m("-17", "-35") << "SpinEdit1" << 0;
+        << "SpinEdit1" << Keys("-9") << FieldTexts{{"SpinEdit1", "-9"}} << SpeedsAt10m("-17", "-35") << "SpinEdit1" << 0;
     QTest::newRow("minus nine becomes 0 on leaving")
-        << "SpinEdit1" << Keys("-9") + Qt::Key_Tab << FieldTexts{{"SpinEdit1", "0"}} << Speeds10m("0", "0")
+        << "SpinEdit1" << Keys("-9") + Qt::Key_Tab << FieldTexts{{"SpinEdit1", "0"}} << SpeedsAt10m("0", "0")
         << "SpinEdit2" << 0;
     QTest::newRow("lone minus left in temperature shows -99")
         << "SpinEdit7" << Keys("-") + Qt::Key_Tab << FieldTexts{{"SpinEdit7", "-99"}}
-        << Temperatures({"-99", "-101", "-103", "-112", "-151"}) << "SpinEdit8" << 0;
+        << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"}) << "SpinEdit8" << 0;
     QTest::newRow("lone decimal separator left in speed shows 0")
-        << "SpinEdit2" << Keys(".") + Qt::Key_Tab << FieldTexts{{"SpinEdit2", "0"}} << CellTexts{{"Label18", "0"}}
+        << "SpinEdit2" << Keys(".") + Qt::Key_Tab << FieldTexts{{"SpinEdit2", "0"}} << CellTexts{{Cell("speed", "07"), "0"}}
         << "SpinEdit3" << 0;
     QTest::newRow("Up from a lone minus steps from the minimum")
         << "SpinEdit7" << Keys("-") + Qt::Key_Up << FieldTexts{{"SpinEdit7", "-98"}}
-        << Temperatures({"-98", "-100", "-102", "-111", "-150"}) << "SpinEdit7" << 0;
+        << InRows("temperature", {"-98", "-100", "-102", "-111", "-150"}) << "SpinEdit7" << 0;
     QTest::newRow("Down steps and keeps the focus")
         << "SpinEdit8" << Keys("") + Qt::Key_Down + Qt::Key_Down << FieldTexts{{"SpinEdit8", "351"}}
         << Directions("171", "171", "171") << "SpinEdit8" << 0;
     QTest::newRow("Down at the minimum stays")
-        << "SpinEdit2" << Keys("") + Qt::Key_Down << FieldTexts{{"SpinEdit2", "0"}} << CellTexts{{"Label18", "0"}}
+        << "SpinEdit2" << Keys("") + Qt::Key_Down << FieldTexts{{"SpinEdit2", "0"}} << CellTexts{{Cell("speed", "07"), "0"}}
         << "SpinEdit2" << 0;
     QTest::newRow("letter refused with a beep")
-        << "SpinEdit3" << Keys("a") << FieldTexts{{"SpinEdit3", "0"}} << CellTexts{{"Label19", "0"}} << "SpinEdit3" << 1;
+        << "SpinEdit3" << Keys("a") << FieldTexts{{"SpinEdit3", "0"}} << CellTexts{{Cell("speed", "26"), "0"}} << "SpinEdit3" << 1;
     QTest::newRow("space and letters each beep")
-        << "SpinEdit7" << Keys("1 x2") << FieldTexts{{"SpinEdit7", "12"}} << Temperatures({"12", "10", "8", "-1", "-40"})
+        << "SpinEdit7" << Keys("1 x2") << FieldTexts{{"SpinEdit7", "12"}} << InRows("temperature", {"12", "10", "8", "-1", "-40"})
         << "SpinEdit7" << 2;
     QTest::newRow("third digit of a speed is cut by the length limit")
-        << "SpinEdit1" << Keys("123") << FieldTexts{{"SpinEdit1", "12"}} << Speeds10m("23", "47") << "SpinEdit1" << 0;
+        << "SpinEdit1" << Keys("123") << FieldTexts{{"SpinEdit1", "12"}} << SpeedsAt10m("23", "47") << "SpinEdit1" << 0;
     QTest::newRow("Enter moves on silently")
-        << "SpinEdit1" << Keys("3") + Qt::Key_Return << FieldTexts{{"SpinEdit1", "3"}} << Speeds10m("6", "12")
+        << "SpinEdit1" << Keys("3") + Qt::Key_Return << FieldTexts{{"SpinEdit1", "3"}} << SpeedsAt10m("6", "12")
         << "SpinEdit2" << 0;
     QTest::newRow("keypad Enter moves on too") << "SpinEdit5" << Keys("") + Qt::Key_Enter << FieldTexts{} << CellTexts{}
                                                 << "SpinEdit6" << 0;
@@ -232,10 +225,10 @@ void EditingTest::paste_is_cut_to_the_maximum_length_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<CellTexts>("cells");
 
-    QTest::newRow("long number into a speed") << "SpinEdit1" << "12345" << "12" << Speeds10m("23", "47");
+    QTest::newRow("long number into a speed") << "SpinEdit1" << "12345" << "12" << SpeedsAt10m("23", "47");
     QTest::newRow("long number into a direction") << "SpinEdit4" << "98765" << "987" << Directions("80", "173", "173");
     QTest::newRow("letters into temperature read -99")
-        << "SpinEdit7" << "abcdef" << "abc" << Temperatures({"-99", "-101", "-103", "-112", "-151"});
+        << "SpinEdit7" << "abcdef" << "abc" << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"});
     QTest::newRow("hex into magnetic north") << "SpinEdit8" << "$1F" << "$1F" << Directions("211", "211", "211");
 }
 

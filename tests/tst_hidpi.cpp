@@ -2,13 +2,9 @@
 // 96-dpi pixels, must come out at exactly twice its size, with no text cut off
 // by rounding the fonts' metrics at the larger size.
 
-#include "TSpinEdit.h"
+#include "FormFixture.h"
+#include "Rendering.h"
 #include "TextInk.h"
-#include "Unit1.h"
-
-#include <QTest>
-
-#include <cmath>
 
 class HiDpiTest : public QObject
 {
@@ -26,8 +22,7 @@ private Q_SLOTS:
 
 private:
     // An item's rectangle in the window's device pixels.
-    QRect deviceRect(const QWidget *item) const;
-    QList<TLabel *> captionsAndCells() const;
+    QRect deviceRect(const QWidget *item) const { return DeviceRectOf(item, m_form.get(), m_form->devicePixelRatio()); }
     QList<QWidget *> captionsCellsAndFields() const;
 
     std::unique_ptr<TForm1> m_form;
@@ -49,26 +44,10 @@ void HiDpiTest::cleanup()
     m_form.reset();
 }
 
-QRect HiDpiTest::deviceRect(const QWidget *item) const
-{
-    const qreal ratio = m_form->devicePixelRatio();
-    const QPoint topLeft = item->mapTo(m_form.get(), QPoint(0, 0));
-    return QRect(std::lround(topLeft.x() * ratio), std::lround(topLeft.y() * ratio),
-                 std::lround(item->width() * ratio), std::lround(item->height() * ratio));
-}
-
-// Not the hover tag: it lies over the picture alone, in a box the layout makes lower than its font.
-QList<TLabel *> HiDpiTest::captionsAndCells() const
-{
-    QList<TLabel *> items = m_form->findChildren<TLabel *>();
-    items.removeIf([](const TLabel *item) { return item->objectName() == QLatin1String("Label28"); });
-    return items;
-}
-
 QList<QWidget *> HiDpiTest::captionsCellsAndFields() const
 {
     QList<QWidget *> items;
-    for (TLabel *item : captionsAndCells())
+    for (TLabel *item : FormFixture::CaptionsAndCells(m_form.get()))
         items << item;
     for (TSpinEdit *item : m_form->findChildren<TSpinEdit *>())
         items << item;
@@ -121,7 +100,7 @@ void HiDpiTest::items_sit_at_twice_their_design_place()
 
 void HiDpiTest::no_text_is_clipped_in_device_pixels()
 {
-    for (TLabel *label : captionsAndCells()) {
+    for (TLabel *label : FormFixture::CaptionsAndCells(m_form.get())) {
         const QString clipped = ClippedText(label, deviceRect(label).size(), m_form->devicePixelRatio());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     }

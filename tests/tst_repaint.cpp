@@ -1,6 +1,4 @@
-#include "TLabel.h"
-#include "TSpinEdit.h"
-#include "Unit1.h"
+#include "FormFixture.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -54,12 +52,12 @@ void RepaintTest::keystroke_repaints_only_the_field_and_changed_cells_data()
     QTest::addColumn<QStringList>("changedCells");
 
     QTest::newRow("speed at 10m: three speed cells") << "SpinEdit1" << Qt::Key_5
-                                                     << QStringList{"Label15", "Label17", "Label44"};
-    QTest::newRow("speed at 8000m: one speed cell") << "SpinEdit3" << Qt::Key_5 << QStringList{"Label19"};
+                                                     << FormFixture::Cells("speed", {"00", "01", "02"});
+    QTest::newRow("speed at 8000m: one speed cell") << "SpinEdit3" << Qt::Key_5 << FormFixture::Cells("speed", {"26"});
     QTest::newRow("magnetic north: five direction cells")
-        << "SpinEdit8" << Qt::Key_7 << QStringList{"Label20", "Label21", "Label45", "Label22", "Label23"};
+        << "SpinEdit8" << Qt::Key_7 << FormFixture::Cells("direction");
     QTest::newRow("temperature: five temperature cells")
-        << "SpinEdit7" << Qt::Key_3 << QStringList{"Label24", "Label25", "Label46", "Label26", "Label27"};
+        << "SpinEdit7" << Qt::Key_3 << FormFixture::Cells("temperature");
 }
 
 void RepaintTest::keystroke_repaints_only_the_field_and_changed_cells()

@@ -209,10 +209,7 @@ void ScalingTest::panel_outlines_are_closed()
 void ScalingTest::no_caption_or_cell_text_is_clipped()
 {
     QFETCH(qreal, scale);
-    for (TLabel *label : form()->findChildren<TLabel *>()) {
-        // The hover tag lies over the picture alone, in a box the layout makes lower than its font.
-        if (label->objectName() == QLatin1String("Label28"))
-            continue;
+    for (TLabel *label : CaptionsAndCells(form())) {
         const QString clipped = ClippedText(label, deviceRect(label, scale).size(), scale);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     }

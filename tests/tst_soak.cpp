@@ -196,14 +196,14 @@ CellTexts SoakTest::expectedCells() const
                 cells[cell] = Text(conversion::TableDirection(to, magneticNorth));
         };
     };
-    fromField("SpinEdit1", speeds({"Label15"}, {"Label17", "Label44"}));
-    fromField("SpinEdit2", speeds({"Label18"}, {}));
-    fromField("SpinEdit3", speeds({"Label19"}, {}));
-    fromField("SpinEdit4", directions({"Label20", "Label21", "Label45"}));
-    fromField("SpinEdit5", directions({"Label22"}));
-    fromField("SpinEdit6", directions({"Label23"}));
+    fromField("SpinEdit1", speeds(Cells("speed", {"00"}), Cells("speed", {"01", "02"})));
+    fromField("SpinEdit2", speeds(Cells("speed", {"07"}), {}));
+    fromField("SpinEdit3", speeds(Cells("speed", {"26"}), {}));
+    fromField("SpinEdit4", directions(Cells("direction", {"00", "01", "02"})));
+    fromField("SpinEdit5", directions(Cells("direction", {"07"})));
+    fromField("SpinEdit6", directions(Cells("direction", {"26"})));
     fromField("SpinEdit7", [&](int temperature) {
-        const QStringList rows = {"Label24", "Label25", "Label46", "Label26", "Label27"};
+        const QStringList rows = Cells("temperature");
         for (qsizetype row = 0; row < rows.size(); ++row)
             cells[rows[row]] = Text(conversion::RowTemperature(temperature, std::size_t(row)));
     });

@@ -52,13 +52,11 @@ void WindowTest::window_is_fixed_and_titled()
 
 void WindowTest::startup_fills_the_table()
 {
-    const CellTexts expected = {
-        {"Label20", "173"}, {"Label15", "0"}, {"Label24", "25"},  {"Label21", "173"}, {"Label17", "0"},
-        {"Label25", "23"},  {"Label45", "173"}, {"Label44", "0"}, {"Label46", "21"},  {"Label22", "173"},
-        {"Label18", "0"},   {"Label26", "12"},  {"Label23", "173"}, {"Label19", "0"}, {"Label27", "-27"},
-    };
+    CellTexts expected = InRows("direction", {"173", "173", "173", "173", "173"});
+    expected.insert(InRows("speed", {"0", "0", "0", "0", "0"}));
+    expected.insert(InRows("temperature", {"25", "23", "21", "12", "-27"}));
     QCOMPARE(cellTexts(), expected);
-    for (const char *speed : {"Label15", "Label17", "Label44", "Label18", "Label19"})
+    for (const QString &speed : Cells("speed"))
         QCOMPARE(label(speed)->alignment(), Qt::AlignLeft);
     QCOMPARE(label("Label28")->text(), QString());
 }
@@ -78,30 +76,29 @@ void WindowTest::each_handler_rewrites_only_its_own_cells_data()
     QTest::addColumn<CellTexts>("changed");
 
     QTest::newRow("speed at 10m: rows 1-3") << "SpinEdit1" << "10"
-                                             << CellTexts{{"Label15", "19"}, {"Label17", "39"}, {"Label44", "39"}};
+                                             << SpeedsAt10m("19", "39");
     QTest::newRow("speed at 10m emptied: nothing") << "SpinEdit1" << "" << CellTexts{};
     QTest::newRow("speed at 10m lone minus reads 0") << "SpinEdit1" << "-" << CellTexts{};
     QTest::newRow("speed at 10m -9 while typing")
-        << "SpinEdit1" << "-9" << CellTexts{{"Label15", "-17"}, {"Label17", "-35"}, {"Label44", "-35"}};
-    QTest::newRow("speed at 2000m: row 4") << "SpinEdit2" << "25" << CellTexts{{"Label18", "49"}};
-    QTest::newRow("speed at 8000m: row 5") << "SpinEdit3" << "52" << CellTexts{{"Label19", "101"}};
+        << "SpinEdit1" << "-9" << SpeedsAt10m("-17", "-35");
+    QTest::newRow("speed at 2000m: row 4") << "SpinEdit2" << "25" << CellTexts{{Cell("speed", "07"), "49"}};
+    QTest::newRow("speed at 8000m: row 5") << "SpinEdit3" << "52" << CellTexts{{Cell("speed", "26"), "101"}};
     QTest::newRow("direction at 10m: rows 1-3")
-        << "SpinEdit4" << "185" << CellTexts{{"Label20", "358"}, {"Label21", "358"}, {"Label45", "358"}};
+        << "SpinEdit4" << "185" << Showing(Cells("direction", {"00", "01", "02"}), "358");
     QTest::newRow("direction at 10m typed 0") << "SpinEdit4" << "0" << CellTexts{};
-    QTest::newRow("direction at 2000m typed 400") << "SpinEdit5" << "400" << CellTexts{{"Label22", "213"}};
-    QTest::newRow("direction at 8000m: row 5") << "SpinEdit6" << "180" << CellTexts{{"Label23", "353"}};
+    QTest::newRow("direction at 2000m typed 400") << "SpinEdit5" << "400" << CellTexts{{Cell("direction", "07"), "213"}};
+    QTest::newRow("direction at 8000m: row 5") << "SpinEdit6" << "180" << CellTexts{{Cell("direction", "26"), "353"}};
     QTest::newRow("temperature: all rows") << "SpinEdit7" << "-99"
-                                          << CellTexts{{"Label24", "-99"}, {"Label25", "-101"}, {"Label46", "-103"},
-                                                       {"Label26", "-112"}, {"Label27", "-151"}};
+                                          << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"});
     QTest::newRow("temperature lone minus reads -99")
         << "SpinEdit7" << "-"
-        << CellTexts{{"Label24", "-99"}, {"Label25", "-101"}, {"Label46", "-103"}, {"Label26", "-112"}, {"Label27", "-151"}};
+        << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"});
     QTest::newRow("magnetic north emptied reads 1: all directions")
         << "SpinEdit8" << ""
-        << CellTexts{{"Label20", "181"}, {"Label21", "181"}, {"Label45", "181"}, {"Label22", "181"}, {"Label23", "181"}};
+        << Showing(Cells("direction"), "181");
     QTest::newRow("magnetic north +10: all directions")
         << "SpinEdit8" << "10"
-        << CellTexts{{"Label20", "190"}, {"Label21", "190"}, {"Label45", "190"}, {"Label22", "190"}, {"Label23", "190"}};
+        << Showing(Cells("direction"), "190");
 }
 
 void WindowTest::each_handler_rewrites_only_its_own_cells()
@@ -137,12 +134,13 @@ void WindowTest::speed_cells_align_by_length_and_never_clip()
 
     field("SpinEdit1")->setText(QStringLiteral("99")); // start from the widest texts
     field("SpinEdit1")->setText(speed);
-    for (auto [name, text] : {std::pair{"Label15", single}, {"Label17", doubled}, {"Label44", doubled}}) {
+    const CellTexts expected = SpeedsAt10m(single, doubled);
+    for (auto [name, text] : expected.asKeyValueRange()) {
         TLabel *cell = label(name);
         QCOMPARE(cell->text(), text);
         QCOMPARE(cell->alignment(), text.size() == 1 ? Qt::AlignLeft : Qt::AlignRight);
         QCOMPARE(cell->x(), 267);
-        QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance(text), name);
+        QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance(text), qPrintable(name));
         if (cell->fontMetrics().horizontalAdvance(text) <= 14)
             QCOMPARE(cell->width(), 14);
     }
@@ -155,11 +153,11 @@ void WindowTest::growing_cells_keep_their_right_edge_data()
     QTest::addColumn<QString>("cellName");
     QTest::addColumn<int>("rightEdge");
 
-    QTest::newRow("direction one digit") << "SpinEdit4" << "190" << "Label20" << 251;
-    QTest::newRow("direction three digits") << "SpinEdit4" << "185" << "Label20" << 251;
-    QTest::newRow("temperature 25") << "SpinEdit7" << "25" << "Label24" << 327;
-    QTest::newRow("temperature -99") << "SpinEdit7" << "-99" << "Label27" << 327;
-    QTest::newRow("temperature 5") << "SpinEdit7" << "5" << "Label24" << 327;
+    QTest::newRow("direction one digit") << "SpinEdit4" << "190" << Cell("direction", "00") << 251;
+    QTest::newRow("direction three digits") << "SpinEdit4" << "185" << Cell("direction", "00") << 251;
+    QTest::newRow("temperature 25") << "SpinEdit7" << "25" << Cell("temperature", "00") << 327;
+    QTest::newRow("temperature -99") << "SpinEdit7" << "-99" << Cell("temperature", "26") << 327;
+    QTest::newRow("temperature 5") << "SpinEdit7" << "5" << Cell("temperature", "00") << 327;
 }
 
 void WindowTest::growing_cells_keep_their_right_edge()
@@ -195,9 +193,8 @@ void WindowTest::no_caption_cell_or_field_overlaps_another()
     field("SpinEdit1")->setText(QStringLiteral("99")); // widest speeds
     field("SpinEdit7")->setText(QStringLiteral("-99")); // widest temperatures
     QList<QWidget *> items;
-    for (TLabel *item : form()->findChildren<TLabel *>())
-        if (item->objectName() != QLatin1String("Label28"))
-            items << item;
+    for (TLabel *item : CaptionsAndCells(form()))
+        items << item;
     for (TSpinEdit *item : form()->findChildren<TSpinEdit *>())
         items << item;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -229,7 +226,7 @@ void WindowTest::screen_reader_names_fields_and_cells()
     QCOMPARE(temperature->text(QAccessible::Name), QStringLiteral("Temperature"));
 
     field("SpinEdit5")->setText(QStringLiteral("90"));
-    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(label("Label22"));
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(label(Cell("direction", "07")));
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::StaticText);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("263"));

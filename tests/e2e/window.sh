@@ -5,6 +5,7 @@
 program=$1
 request_close=$2
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/table.sh"
 
 start_x_server
 start_program "$program"
@@ -15,27 +16,22 @@ grep -q 'Height: 336$' <<<"$geometry" || fail "client area is not 336 high: $geo
 grep -q 'Absolute upper-left X:  255$' <<<"$geometry" || fail "window not centred across: $geometry"
 grep -q 'Absolute upper-left Y:  216$' <<<"$geometry" || fail "window not centred down: $geometry"
 
-# Speed cells, wide enough for three digits, rows 00, 01, 02 and 07; the temperature column.
-row1=30x16+267+191
-row2=30x16+267+215
-row3=30x16+267+239
-row4=30x16+267+263
-temperatures=40x112+292+191
+temperatures() { for row in 00 01 02 07 26; do pixels "${cells[temperature$row]}"; done; }
 
-eventually same_pixels "$row1" "$row4" || fail "rows 00 and 07 should both show speed 0 at start"
-zero=$(pixels "$row1")
-temperatures_before=$(pixels "$temperatures")
+eventually same_pixels "${cells[speed00]}" "${cells[speed07]}" || fail "rows 00 and 07 should both show speed 0 at start"
+zero=$(pixels "${cells[speed00]}")
+temperatures_before=$(temperatures)
 
 # The first field has the focus with its 0 selected: typing replaces it.
 xdotool type --delay 50 "10"
-eventually [ "$(pixels "$row1")" != "$zero" ] || fail "row 00 speed did not change after typing 10"
+eventually [ "$(pixels "${cells[speed00]}")" != "$zero" ] || fail "row 00 speed did not change after typing 10"
 # Into the 2000 m speed: row 07 must then show what row 00 shows (19 knots).
 xdotool key Tab
 xdotool type --delay 50 "10"
-eventually same_pixels "$row4" "$row1" || fail "rows 00 and 07 differ for the same speed"
-same_pixels "$row2" "$row3" || fail "rows 01 and 02 should show the same doubled speed"
-different_pixels "$row2" "$row1" || fail "rows 01 and 00 should differ (39 and 19 knots)"
-[ "$(pixels "$temperatures")" = "$temperatures_before" ] || fail "typing a speed changed the temperatures"
+eventually same_pixels "${cells[speed07]}" "${cells[speed00]}" || fail "rows 00 and 07 differ for the same speed"
+same_pixels "${cells[speed01]}" "${cells[speed02]}" || fail "rows 01 and 02 should show the same doubled speed"
+different_pixels "${cells[speed01]}" "${cells[speed00]}" || fail "rows 01 and 00 should differ (39 and 19 knots)"
+[ "$(temperatures)" = "$temperatures_before" ] || fail "typing a speed changed the temperatures"
 
 close_program "$request_close"
 echo "1 passed, 0 failed"

@@ -12,7 +12,7 @@ package=$1
 release=$2
 request_close=$(realpath "$3")
 source tests/e2e/xsession.sh
-source tests/wine/table.sh
+source tests/e2e/table.sh
 
 root=$(scripts/debian-root "$release" base) || fail "no Debian $release root"
 start_x_server

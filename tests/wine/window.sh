@@ -10,7 +10,7 @@ program=$1
 probe=$2
 exe=$3
 source "$(dirname "$0")/session.sh"
-source "$(dirname "$0")/table.sh"
+source "$(dirname "$0")/../e2e/table.sh"
 
 start_x_server
 # Wine ties its desktop to the X server of its first program: the server comes first.
@@ -37,15 +37,15 @@ check_glyphs
 # Each step's keys, then the cells that must change; every other cell must not.
 # The first field has the focus with its text selected, as has each field entered with Tab or Enter.
 steps=(
-    "type 10|speed1 speed2 speed3"
-    "key Tab; type 10|speed4"
-    "key Tab; type 52|speed5"
-    "key Tab; type 185|direction1 direction2 direction3"
-    "key Tab; type 90|direction4"
-    "key Tab; type 180|direction5"
-    "key Tab; type 5; key Home minus|temperature1 temperature2 temperature3 temperature4 temperature5"
-    "key Tab; type 10|direction1 direction2 direction3 direction4 direction5"
-    "key Return; type 7|speed1 speed2 speed3"
+    "type 10|speed00 speed01 speed02"
+    "key Tab; type 10|speed07"
+    "key Tab; type 52|speed26"
+    "key Tab; type 185|direction00 direction01 direction02"
+    "key Tab; type 90|direction07"
+    "key Tab; type 180|direction26"
+    "key Tab; type 5; key Home minus|temperature00 temperature01 temperature02 temperature07 temperature26"
+    "key Tab; type 10|direction00 direction01 direction02 direction07 direction26"
+    "key Return; type 7|speed00 speed01 speed02"
 )
 for step in "${steps[@]}"; do
     IFS='|' read -r keys changing <<<"$step"

@@ -1,16 +1,12 @@
-# Sourced by the Windows end-to-end tests, after ../e2e/xsession.sh: the
-# fifteen cells of the table by their place in the window, compared through
-# their pixels in one screenshot; and the ink of every caption and cell.
+# Sourced by the end-to-end tests, after xsession.sh: the fifteen cells of
+# the table by their place in the window, compared through their pixels in
+# one screenshot; and the ink of every caption and cell.
 
-# Rows at top 191, 215, 239, 263, 287; directions end at x 251, speeds start
-# at 267 (room for three digits), temperatures end at 327.
+# The box of each cell, by column and row: cells[speed07] (../table-cells.txt).
 declare -A cells=()
-for row in 1 2 3 4 5; do
-    top=$((191 + (row - 1) * 24))
-    cells[direction$row]=28x16+224+$top
-    cells[speed$row]=30x16+267+$top
-    cells[temperature$row]=36x16+292+$top
-done
+while read -r row column _ box; do
+    cells[$column$row]=$box
+done < <(grep '^[0-9]' "$(dirname "${BASH_SOURCE[0]}")/../table-cells.txt")
 
 # One line per cell: NAME FINGERPRINT, from a single screenshot.
 table_fingerprints() {
@@ -58,10 +54,10 @@ texts=(
     "26|20x16+180+287|3-8/1-9 10-15/1-9"
     "/|10x16+255+191|2-5/1-10"
     "/|10x16+255+287|2-5/1-10"
-    "173|28x16+224+191|7-11/1-9 13-18/1-9 21-25/1-9"
-    "0|30x16+267+191|1-6/1-9"
-    "25|36x16+292+191|21-26/1-9 29-33/1-9"
-    "-27|36x16+292+287|17-19/6-6 21-26/1-9 28-33/1-9"
+    "173|${cells[direction00]}|7-11/1-9 13-18/1-9 21-25/1-9"
+    "0|${cells[speed00]}|1-6/1-9"
+    "25|${cells[temperature00]}|21-26/1-9 29-33/1-9"
+    "-27|${cells[temperature26]}|17-19/6-6 21-26/1-9 28-33/1-9"
 )
 
 # The runs of inked (darker than mid-grey) columns of a box of an image, as above.
