@@ -16,9 +16,10 @@ source tests/e2e/table.sh
 
 root=$(scripts/debian-root "$release" base) || fail "no Debian $release root"
 start_x_server
-scripts/in-root --layer --bring "$package" "$root" sh -c '
-    apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$1" >/dev/null
+scripts/in-root --layer --bring "$package" "$root" bash -c '
+    source scripts/lib/apt.sh
+    apt_update >/dev/null
+    apt_get install -y "./$1" >/dev/null
     [ -z "$(find /usr/share/fonts /usr/local/share/fonts -iname "tahoma*" 2>/dev/null)" ] ||
         { echo "Tahoma is installed: the glyphs would prove nothing" >&2; exit 1; }
     exec quorvale' installed "$package" >"$e2e_workdir/program.log" 2>&1 &
