@@ -30,12 +30,13 @@ keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
 rm -f /etc/apt/sources.list /etc/apt/sources.list.d/*
 if [ "$sources" != deb822 ]; then
-    printf 'deb %s %s main\n' "$mirror" "$codename" "$mirror" "$codename-updates" "$security" "$codename-security" \
-        >/etc/apt/sources.list
+    printf 'deb [signed-by=%s] %s %s main\n' "$keyring" "$mirror" "$codename" "$keyring" "$mirror" "$codename-updates" \
+        "$keyring" "$security" "$codename-security" >/etc/apt/sources.list
 fi
 if [ "$sources" != one-line ]; then
-    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
-        "$mirror/" "$codename $codename-updates" "$keyring" "$security" "$codename-security" "$keyring" |
+    # Without Signed-By: apt refuses a suite's source lines whose Signed-By differ.
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n\n' \
+        "$mirror/" "$codename $codename-updates" "$security" "$codename-security" |
         sed '$d' >/etc/apt/sources.list.d/debian.sources
 fi
 case $sources in
@@ -72,7 +73,7 @@ if [ "$sources" = one-line ]; then
             output=$(apt_get install -y --no-install-recommends hello 2>&1) ||
                 fail "apt-get install did not wait for the lock: $output"
         fi
-        grep -q "$lock" <<<"$output" || fail "waiting for $lock, nothing said so: $output"
+        grep -m1 "$lock" <<<"$output" || fail "waiting for $lock, nothing said so: $output"
         wait
     done
 fi
