@@ -25,6 +25,11 @@ scripts/in-root --layer "$root" bash -c '
     cp -r /build/quorvale /home/builder/quorvale
     chown -R builder:builder /home/builder/quorvale
     as_builder() { runuser -u builder -- env -u DISPLAY HOME=/home/builder bash -c "cd ~/quorvale && $1"; }
+    all_theirs() {
+        others=$(find /home/builder ! -user builder)
+        [ -z "$others" ] || { echo "FAIL: after $1, not the user'"'"'s: $others" >&2; exit 1; }
+        echo "passed: after $1, nothing in /home/builder belongs to anyone else"
+    }
 
     as_builder "scripts/run" &
     # Building comes first: give it time. The program runs on its own Xvfb, whose display its environment names.
@@ -40,10 +45,7 @@ scripts/in-root --layer "$root" bash -c '
     echo "scripts/run as builder: Quorvale started, window $window"
     pkill -u builder -x Xvfb
     wait || true
+    all_theirs scripts/run
 
-    [ -z "$1" ] || as_builder "$1"
-
-    others=$(find /home/builder ! -user builder)
-    [ -z "$others" ] || { echo "FAIL: not the user'"'"'s: $others" >&2; exit 1; }
-    echo "passed: nothing in /home/builder belongs to anyone else"
+    [ -z "$1" ] || { as_builder "$1"; all_theirs "$1"; }
 ' sudo_user "$test_command"
