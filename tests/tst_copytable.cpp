@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying the table: the clipboard gets the cells as tab-separated text and
 // the lower panel as a picture, by Ctrl+Shift+C from any field or by the
 // panel's context menu, without disturbing the field being edited.
