@@ -93,6 +93,16 @@ public:
     }
     void close() { m_form.reset(); }
 
+    // Gives the field the focus, as Tab would, with part of its text selected; false if it never gets it.
+    static bool EditSelecting(TSpinEdit *edited, int start, int length)
+    {
+        edited->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([edited] { return edited->hasFocus(); }))
+            return false;
+        edited->setSelection(start, length);
+        return true;
+    }
+
     TForm1 *form() const { return m_form.get(); }
     TLabel *label(const QString &name) const { return m_form->findChild<TLabel *>(name); }
     TSpinEdit *field(const QString &name) const { return m_form->findChild<TSpinEdit *>(name); }

@@ -94,9 +94,7 @@ void AboutTest::closing_it_gives_the_field_back_as_it_was()
         QSKIP(NeedsAnActiveWindow);
 
     TSpinEdit *edited = field("SpinEdit7");
-    edited->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edited->hasFocus());
-    edited->setSelection(1, 1);
+    QVERIFY(EditSelecting(edited, 1, 1));
     const CellTexts before = cellTexts();
 
     QMessageBox *box = openAbout();

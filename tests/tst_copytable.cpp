@@ -185,9 +185,7 @@ void CopyTableTest::context_menus_offer_the_table_without_moving_focus()
         QSKIP(NeedsAnActiveWindow);
 
     TSpinEdit *edited = field("SpinEdit7");
-    edited->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edited->hasFocus());
-    edited->setSelection(1, 1);
+    QVERIFY(EditSelecting(edited, 1, 1));
 
     QTest::mouseClick(form()->windowHandle(), Qt::RightButton, {}, where);
 
