@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for start-up time and memory: a window of Quorvale's
 // size with as many plain labels and line edits as it has, and nothing else.
 #include <QApplication>

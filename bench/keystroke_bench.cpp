@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One keystroke into a field, timed from the key event until the field's
 // cells are rewritten and the window has repainted. QBENCHMARK reports the
 // mean; every single keystroke is timed too, for the median and the 99th

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long it took until its window was mapped
 // and painted, and how much memory it holds then. "Painted" is the last screen
 // damage inside the window before a quiet spell: a cursor blink comes later

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (POSIX threads,
 # which std::thread and std::async need). Used for Qt itself and for Quorvale.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The shown window and lookups of its children by their layout names.
@@ -89,6 +92,16 @@ public:
         return QTest::qWaitForWindowActive(m_form.get());
     }
     void close() { m_form.reset(); }
+
+    // Gives the field the focus, as Tab would, with part of its text selected; false if it never gets it.
+    static bool EditSelecting(TSpinEdit *edited, int start, int length)
+    {
+        edited->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([edited] { return edited->hasFocus(); }))
+            return false;
+        edited->setSelection(start, length);
+        return true;
+    }
 
     TForm1 *form() const { return m_form.get(); }
     TLabel *label(const QString &name) const { return m_form->findChild<TLabel *>(name); }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying the table: the clipboard gets the cells as tab-separated text and
 // the lower panel as a picture, by Ctrl+Shift+C from any field or by the
 // panel's context menu, without disturbing the field being edited.
@@ -164,13 +167,14 @@ void CopyTableTest::context_menus_offer_the_table_without_moving_focus_data()
     QTest::addColumn<QPoint>("where"); // in the window
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("lower panel, between the cells") << QPoint(370, 300) << QStringList{"Copy table"};
-    QTest::newRow("a direction cell on it") << QPoint(240, 270) << QStringList{"Copy table"};
-    QTest::newRow("the header WIND on it") << QPoint(250, 170) << QStringList{"Copy table"};
+    const QStringList panelEntries = {"Copy table", "About Quorvale"};
+    QTest::newRow("lower panel, between the cells") << QPoint(370, 300) << panelEntries;
+    QTest::newRow("a direction cell on it") << QPoint(240, 270) << panelEntries;
+    QTest::newRow("the header WIND on it") << QPoint(250, 170) << panelEntries;
     QTest::newRow("upper panel: no menu") << QPoint(60, 40) << QStringList{};
     QTest::newRow("the picture: no menu") << QPoint(60, 300) << QStringList{};
-    // Its own editing entries first, then the table.
-    QTest::newRow("the field being edited") << QPoint(420, 70) << QStringList{"Copy table"};
+    // Its own editing entries first, then the table and the about box.
+    QTest::newRow("the field being edited") << QPoint(420, 70) << panelEntries;
 }
 
 void CopyTableTest::context_menus_offer_the_table_without_moving_focus()
@@ -181,9 +185,7 @@ void CopyTableTest::context_menus_offer_the_table_without_moving_focus()
         QSKIP(NeedsAnActiveWindow);
 
     TSpinEdit *edited = field("SpinEdit7");
-    edited->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edited->hasFocus());
-    edited->setSelection(1, 1);
+    QVERIFY(EditSelecting(edited, 1, 1));
 
     QTest::mouseClick(form()->windowHandle(), Qt::RightButton, {}, where);
 
@@ -195,15 +197,15 @@ void CopyTableTest::context_menus_offer_the_table_without_moving_focus()
         const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         const QStringList shown = EntriesOf(menu);
         if (form()->childAt(where) == edited) {
-            QVERIFY2(shown.size() > 1, "the field's own entries are gone");
-            QCOMPARE(shown.last(), entries.last());
+            QVERIFY2(shown.size() > entries.size(), "the field's own entries are gone");
+            QCOMPARE(shown.mid(shown.size() - entries.size()), entries);
         } else {
             QCOMPARE(shown, entries);
         }
         // Named for a screen reader, with its shortcut.
         QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(const_cast<QMenu *>(menu));
         QVERIFY(listed);
-        QAccessibleInterface *entry = listed->child(listed->childCount() - 1);
+        QAccessibleInterface *entry = listed->child(listed->childCount() - int(entries.size()));
         QVERIFY(entry);
         QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Copy table"));
         QCOMPARE(entry->text(QAccessible::Accelerator), QKeySequence(QStringLiteral("Ctrl+Shift+C")).toString(QKeySequence::NativeText));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A desktop with a dark style hands every program a dark palette. The window
 // keeps its own light look where it paints, and every caption, cell and field
 // must still read: at least 4.5 to 1 against what lies behind it, measured

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs with QT_SCALE_FACTOR=2 (see CMakeLists.txt): the layout, designed in
 // 96-dpi pixels, must come out at exactly twice its size, with no text cut off
 // by rounding the fonts' metrics at the larger size.

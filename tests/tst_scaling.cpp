@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as desktops scale it between whole factors and beyond: every
 // field's outline closed and crisp, its step buttons inside it with their
 // arrows centred, the panels' outlines closed, and no text cut off.

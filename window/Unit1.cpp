@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Unit1.h"
 
+#include "AboutBox.h"
 #include "LayoutFonts.h"
 #include "TableText.h"
 #include "conversion.h"
@@ -91,6 +95,7 @@ void TForm1::ConnectHandlers()
     connect(ui->Label28, &TLabel::mouseEnter, this, &TForm1::Label28MouseEnter);
     connect(ui->Label28, &TLabel::mouseLeave, this, &TForm1::Label28MouseLeave);
     connect(ui->ActionCopyTable, &QAction::triggered, this, &TForm1::ActionCopyTableExecute);
+    connect(ui->ActionAbout, &QAction::triggered, this, &TForm1::ActionAboutExecute);
 }
 
 void TForm1::FormCreate()
@@ -233,8 +238,13 @@ void TForm1::ActionCopyTableExecute()
     QGuiApplication::clipboard()->setMimeData(table);
 }
 
+void TForm1::ActionAboutExecute()
+{
+    ShowAboutBox(this);
+}
+
 // Right-clicks on the lower panel, its captions and cells included, offer the
-// table; the fields have menus of their own.
+// table and the about box; the fields have menus of their own.
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!ui->Shape1->geometry().contains(event->pos())) {
@@ -243,6 +253,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     }
     auto *menu = new QMenu(this);
     menu->addAction(ui->ActionCopyTable);
+    menu->addAction(ui->ActionAbout);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

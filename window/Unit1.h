@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The one window. Data flow: the user edits a field (SpinEdit1..8), the
@@ -8,7 +11,8 @@
 // Leaving a field empty writes its reset value back (SpinEdit<N>Exit), which
 // runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
 // Ctrl+Shift+C, or the lower panel's context menu, copies the table as the
-// cells show it (ActionCopyTableExecute).
+// cells show it (ActionCopyTableExecute); the same menus open the about box
+// (ActionAboutExecute).
 
 #include "FontHeight.h"
 
@@ -71,6 +75,7 @@ private:
     void Label28MouseLeave();
 
     void ActionCopyTableExecute();
+    void ActionAboutExecute();
 
     const std::unique_ptr<Ui::TForm1> ui;
 };

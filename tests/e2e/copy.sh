@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Ctrl+Shift+C pressed on a real X server puts the table on the clipboard as
 # text and as a PNG picture of the lower panel, read back as another program
 # would. Usage: copy.sh PROGRAM

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real key presses through a real X server: emptying magnetic north and
 # tabbing away, and the Enter ring with out-of-range values brought back
 # into range on leaving. Cells are compared through their pixels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a top-level window to close the way a window manager's close button
 // does: a WM_DELETE_WINDOW message, which the program may act on or refuse.
 #include <X11/Xlib.h>

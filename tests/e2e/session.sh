@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end tests: a scratch folder and the processes started
 # for the duration of the test, and small helpers.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a widget test program on Qt's Wayland platform, under a private
 # headless weston. Usage: under_weston.sh PROGRAM [ARGUMENTS]
 source "$(dirname "$0")/westonsession.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's own title bar under a real pointer: weston on its X11 backend,
 # inside a private X server, gets a seat that xdotool drives, and the program
 # runs natively on Wayland in it. Dragging the bar moves the window; a press on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program natively on Wayland, under a headless weston. The
 # protocol shows that the window comes up with its title, its application id
 # and a fixed size (which keeps compositors that draw title bars themselves

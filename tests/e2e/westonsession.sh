@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests on Wayland: a private weston for the duration of the
 # test, showing a plain desktop without a panel, and its screenshots.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a real X server, types into it with real key
 # events, checks the table through its pixels, and closes it as a window
 # manager would. Usage: window.sh PROGRAM REQUEST-CLOSE-TOOL

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finds the one window on a screenshot of a plain-coloured desktop and reads
 // its frame: the border around the content, the bar above it, and the marks
 // drawn on the bar (icon, title, buttons), found as columns of pixels that

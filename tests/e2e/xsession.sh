@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end tests on X11: a private X server for the duration
 # of the test, the program started on it, and small helpers to look at its pixels.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any 32-bit field values: the conversions must stay defined and in range.
 #include "conversion.h"
 

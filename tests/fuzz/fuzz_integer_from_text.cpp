@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text a field may hold: reading it must neither throw nor misread.
 #include "IntegerFromText.h"
 #include "conversion.h"

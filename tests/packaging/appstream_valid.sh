@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs an AppStream check without the network (appstreamcli validate FILE, or
 # validate-tree PREFIX) and fails on any error or warning but one:
 # url-homepage-missing. The project has no homepage, and naming one it does

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package and checks that it holds exactly installed-files.txt
 # under /usr, with Debian's records, and that its Depends line was read off the
 # binary and names the font the program reads.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Tahoma-metric font is read from its own file, which a user can replace:
 # no program binary carries a copy of it. Looks in each binary for the font's
 # notice from its name table; the font file itself shows that the notice is

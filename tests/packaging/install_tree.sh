@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty prefix and compares what lands there with
 # installed-files.txt, so a missing or stray file shows up.
 # Usage: install_tree.sh BUILD-DIR PREFIX

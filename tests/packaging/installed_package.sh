@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a Debian package of Quorvale as a user does (apt, with what it
 # depends on and recommends) into a clean root of the package's own release,
 # which has no Tahoma: a throwaway layer over scripts/debian-root's base root.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks a Debian package with this release's lintian, as Debian does: any
 # error or warning fails. Without DEBFULLNAME and DEBEMAIL the package names
 # no maintainer's address, and lintian says so twice, once for the Maintainer

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the checkout's commit twice, from two clean clones at different paths
 # and at different times, and expects the same artefacts byte for byte: every
 # file that BUILD-COMMAND leaves in OUTPUT-FOLDER. Where they differ,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the Windows resource script as a MinGW build would and reads the
 # result back: one icon group with an image for each size from 16 to 128, and
 # a well-formed manifest. Usage: windows_resources.sh RC-FILE ICO-FILE

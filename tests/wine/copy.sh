@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Ctrl+Shift+C in Quorvale.exe puts the table on the Windows clipboard as
 # text with Windows line ends (CR LF) and as a picture, read back from the
 # Windows side. Usage: copy.sh QUORVALE-UNDER-WINE WINDOW-PROBE

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the installer silently (/S) as a user without administrator rights
 # would, in a Wine prefix: checks the installed files, the Start-menu
 # shortcut and the entry in the installed-apps list (per user, with its

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing over, and uninstalling, a Quorvale that runs, started from its
 # Start-menu shortcut: the installer and the uninstaller find it before they
 # touch any file. Silently (/S) they change nothing and end with exit code 2;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The launcher's request for the first window state is honoured: `start /min`
 # (what a shortcut set to Run: Minimized does) starts the window minimized,
 # `start /max` maximized, the frame fixed all the same. Each start is ended

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the Windows end-to-end tests: the X session of the Linux tests
 # (../e2e/xsession.sh), plus what talking to a program under Wine needs.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"

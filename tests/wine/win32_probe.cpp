@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only Windows can tell about the program: the frame style and state of
 // its window, the version resource of its executable, and what it put on the
 // clipboard (Wine hands text on to X with its line ends turned into LF).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Quorvale.exe under Wine on a real X server, seen from both sides. Windows
 # reports the frame: fixed, no maximize box, and the client size. The
 # pixels show each field rewriting exactly its own cells, Tab and the Enter

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by what runs Quorvale for Windows under Wine (scripts/test-windows,
 # scripts/bench, the package tests on their own): prepare_wine_prefix makes
 # the Wine prefix that WINEPREFIX names into a Windows as the program meets

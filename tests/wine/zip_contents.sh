@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The zip holds one folder named like the zip, with exactly the files of
 # packaged-files.txt. Usage: zip_contents.sh ZIP
 set -euo pipefail
