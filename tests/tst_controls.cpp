@@ -5,6 +5,7 @@
 #include "WaylandLimits.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
     void field_writes_clamped_and_signals_only_real_changes();
+    void key_filter_takes_only_what_can_become_a_number_data();
+    void key_filter_takes_only_what_can_become_a_number();
     void leaving_runs_the_exit_handler_before_the_range_check();
     void button_click_enters_the_field_and_steps_once();
     void held_button_repeats_after_a_delay_and_pauses_off_the_button();
@@ -258,6 +261,46 @@ void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
     field.setValue(written);
     QCOMPARE(field.text(), after);
     QCOMPARE(changes.size(), changeSignals);
+}
+
+void ControlsTest::key_filter_takes_only_what_can_become_a_number_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        QTest::addRow("digit %c", char(digit)) << QString(QChar(digit)) << true;
+    QTest::newRow("plus") << "+" << true;
+    QTest::newRow("minus") << "-" << true;
+    QTest::newRow("the locale's decimal separator") << QLocale().decimalPoint() << true;
+    QTest::newRow("Backspace's character") << "\b" << true;
+    QTest::newRow("Ctrl+A's character") << "\x01" << true;
+    QTest::newRow("letter") << "a" << false;
+    QTest::newRow("capital letter") << "E" << false;
+    QTest::newRow("space") << " " << false;
+    QTest::newRow("dollar") << "$" << false;
+    QTest::newRow("asterisk") << "*" << false;
+    QTest::newRow("slash") << "/" << false;
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("\u00e9") << false;
+}
+
+// One character at a time, as keys bring them; a character taken is never
+// refused, printable or not, and one refused beeps and leaves the text alone.
+void ControlsTest::key_filter_takes_only_what_can_become_a_number()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    TSpinEdit field;
+    field.setMinValue(-99);
+    field.setMaxValue(99);
+    field.setText(QString());
+    QSignalSpy refusals(&field, &TSpinEdit::characterRefused);
+
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, typed, Qt::NoModifier);
+
+    QCOMPARE(refusals.size(), taken ? 0 : 1);
+    if (typed[0].isPrint())
+        QCOMPARE(field.text(), taken ? typed : QString());
 }
 
 void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
