@@ -8,13 +8,43 @@
 #include "WaylandLimits.h"
 
 #include <QApplication>
+#include <QLocale>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include "TSpinButton.h"
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// Time that passes only when the test says so.
+class HandClock : public RepeatTimer
+{
+public:
+    void start(std::chrono::milliseconds wait, std::function<void()> due) override
+    {
+        m_dueAt = m_now + wait;
+        m_due = std::move(due);
+    }
+    void stop() override { m_due = nullptr; }
+
+    std::chrono::milliseconds now() const { return m_now; }
+    void advance(std::chrono::milliseconds by)
+    {
+        const std::chrono::milliseconds until = m_now + by;
+        while (m_due && m_dueAt <= until) {
+            m_now = m_dueAt;
+            std::exchange(m_due, nullptr)();
+        }
+        m_now = until;
+    }
+
+private:
+    std::chrono::milliseconds m_now{0};
+    std::chrono::milliseconds m_dueAt{0};
+    std::function<void()> m_due;
+};
 
 // Two fields in a shown, active window; the first has the focus.
 struct TwoFields
@@ -57,6 +87,8 @@ private Q_SLOTS:
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
     void field_writes_clamped_and_signals_only_real_changes();
+    void key_filter_takes_only_what_can_become_a_number_data();
+    void key_filter_takes_only_what_can_become_a_number();
     void leaving_runs_the_exit_handler_before_the_range_check();
     void button_click_enters_the_field_and_steps_once();
     void held_button_repeats_after_a_delay_and_pauses_off_the_button();
@@ -234,6 +266,46 @@ void ControlsTest::field_writes_clamped_and_signals_only_real_changes()
     QCOMPARE(changes.size(), changeSignals);
 }
 
+void ControlsTest::key_filter_takes_only_what_can_become_a_number_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        QTest::addRow("digit %c", char(digit)) << QString(QChar(digit)) << true;
+    QTest::newRow("plus") << "+" << true;
+    QTest::newRow("minus") << "-" << true;
+    QTest::newRow("the locale's decimal separator") << QLocale().decimalPoint() << true;
+    QTest::newRow("Backspace's character") << "\b" << true;
+    QTest::newRow("Ctrl+A's character") << "\x01" << true;
+    QTest::newRow("letter") << "a" << false;
+    QTest::newRow("capital letter") << "E" << false;
+    QTest::newRow("space") << " " << false;
+    QTest::newRow("dollar") << "$" << false;
+    QTest::newRow("asterisk") << "*" << false;
+    QTest::newRow("slash") << "/" << false;
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("\u00e9") << false;
+}
+
+// One character at a time, as keys bring them; a character taken is never
+// refused, printable or not, and one refused beeps and leaves the text alone.
+void ControlsTest::key_filter_takes_only_what_can_become_a_number()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    TSpinEdit field;
+    field.setMinValue(-99);
+    field.setMaxValue(99);
+    field.setText(QString());
+    QSignalSpy refusals(&field, &TSpinEdit::characterRefused);
+
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, typed, Qt::NoModifier);
+
+    QCOMPARE(refusals.size(), taken ? 0 : 1);
+    if (typed[0].isPrint())
+        QCOMPARE(field.text(), taken ? typed : QString());
+}
+
 void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
 {
     if (OnWayland())
@@ -277,35 +349,34 @@ void ControlsTest::button_click_enters_the_field_and_steps_once()
     QCOMPARE(fields.second->text(), QStringLiteral("100"));
 }
 
-// Qt's coarse timers may fire up to 5 % early, and any timer late on a loaded
-// machine: the bounds allow for that and still catch a missing delay, a
-// missing repeat or a repeat that goes on while the pointer is off the button.
+// The held button's waits, timed by a clock the test moves on itself: a busy
+// machine's late timer ticks cannot fail it, and a wrong delay or interval can.
 void ControlsTest::held_button_repeats_after_a_delay_and_pauses_off_the_button()
 {
     TwoFields fields;
-    QVERIFY(QTest::qWaitForWindowActive(&fields.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&fields.window));
     TSpinButton *up = fields.first->upButton();
-    QElapsedTimer clock;
+    auto *clock = new HandClock;
+    up->setRepeatTimer(std::unique_ptr<RepeatTimer>(clock));
     QList<qint64> stepTimes;
-    connect(fields.first, &TSpinEdit::textChanged, this, [&] { stepTimes << clock.elapsed(); });
+    connect(fields.first, &TSpinEdit::textChanged, this, [&] { stepTimes << clock->now().count(); });
 
-    clock.start();
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(TSpinButton::RepeatDelayMs + 4 * TSpinButton::RepeatIntervalMs);
-    QVERIFY2(stepTimes.size() >= 2, "no repeats while held");
-    QVERIFY2(stepTimes.first() >= TSpinButton::RepeatDelayMs * 94 / 100, "first repeat came before the delay");
-    for (qsizetype i = 1; i < stepTimes.size(); ++i)
-        QVERIFY2(stepTimes[i] - stepTimes[i - 1] >= TSpinButton::RepeatIntervalMs * 94 / 100, "repeats too fast");
+    clock->advance(750ms);
+    QCOMPARE(stepTimes, QList<qint64>({400, 500, 600, 700}));
 
     QTest::mouseMove(up, QPoint(-30, -30)); // off the button, still held
-    const qsizetype stepsWhenLeft = stepTimes.size();
-    QTest::qWait(3 * TSpinButton::RepeatIntervalMs);
-    QCOMPARE(stepTimes.size(), stepsWhenLeft);
+    clock->advance(1000ms);
+    QCOMPARE(stepTimes.size(), 4);
 
-    QTest::mouseMove(up, up->rect().center());
+    QTest::mouseMove(up, up->rect().center()); // back on it: the delay again, then the repeat
+    clock->advance(550ms);
+    QCOMPARE(stepTimes, QList<qint64>({400, 500, 600, 700, 2150, 2250}));
+
     QTest::mouseRelease(up, Qt::LeftButton); // the final step
-    QCOMPARE(stepTimes.size(), stepsWhenLeft + 1);
-    QCOMPARE(fields.first->value(), 100 + int(stepTimes.size()));
+    clock->advance(1000ms);
+    QCOMPARE(stepTimes.size(), 7);
+    QCOMPARE(fields.first->value(), 107);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void keyboard_sequences();
     void stepping_past_a_bound_fires_no_change();
     void enter_selects_the_next_fields_whole_text();
+    void each_field_keeps_its_length_and_resets_when_left_empty_data();
+    void each_field_keeps_its_length_and_resets_when_left_empty();
     void paste_is_cut_to_the_maximum_length_data();
     void paste_is_cut_to_the_maximum_length();
     void other_window_or_popup_is_not_leaving_data();
@@ -219,6 +221,45 @@ void EditingTest::enter_selects_the_next_fields_whole_text()
     QTest::keyClick(field("SpinEdit8"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), field("SpinEdit1"));
     QCOMPARE(field("SpinEdit1")->selectedText(), QStringLiteral("42"));
+}
+
+void EditingTest::each_field_keeps_its_length_and_resets_when_left_empty_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<int>("maximumLength");
+    QTest::addColumn<QString>("resetText");
+
+    QTest::newRow("speed at 10m") << "SpinEdit1" << 2 << "0";
+    QTest::newRow("speed at 2000m") << "SpinEdit2" << 2 << "0";
+    QTest::newRow("speed at 8000m") << "SpinEdit3" << 2 << "0";
+    QTest::newRow("direction at 10m") << "SpinEdit4" << 3 << "360";
+    QTest::newRow("direction at 2000m") << "SpinEdit5" << 3 << "360";
+    QTest::newRow("direction at 8000m") << "SpinEdit6" << 3 << "360";
+    QTest::newRow("temperature") << "SpinEdit7" << 3 << "25";
+    QTest::newRow("magnetic north") << "SpinEdit8" << 3 << "353";
+}
+
+// Typed as a user types: ones beyond the length are taken no further; emptied
+// and left with Tab, the field shows its reset value again.
+void EditingTest::each_field_keeps_its_length_and_resets_when_left_empty()
+{
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    QFETCH(QString, fieldName);
+    QFETCH(int, maximumLength);
+    QFETCH(QString, resetText);
+
+    TSpinEdit *typedInto = field(fieldName);
+    typedInto->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(typedInto, QStringLiteral("1111"));
+    QCOMPARE(typedInto->text(), QString(maximumLength, u'1'));
+
+    QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(typedInto, Qt::Key_Backspace);
+    QCOMPARE(typedInto->text(), QString());
+    QTest::keyClick(typedInto, Qt::Key_Tab);
+    QVERIFY(!typedInto->hasFocus());
+    QCOMPARE(typedInto->text(), resetText);
 }
 
 void EditingTest::paste_is_cut_to_the_maximum_length_data()

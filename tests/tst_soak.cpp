@@ -15,12 +15,17 @@
 
 // A long run of random user events on the real window. After every event
 // the fields and the table must agree; a failure names the event's number
-// and the seed, so the run can be replayed to that point.
+// and the seed, so the run can be replayed to that point. The run goes in
+// stretches of a bounded number of events, one window and one random stream
+// throughout: Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, 300 s) times each
+// stretch on its own, and a stretch takes a tenth of the run however slow the
+// machine or the build.
 
 namespace {
 
 constexpr std::uint32_t Seed = 20261215;
 constexpr int EventCount = 100'000;
+constexpr int StretchLength = 10'000;
 constexpr int BaselineAfter = 1'000;
 
 // AddressSanitizer holds freed memory back on purpose: resident memory says nothing there.
@@ -54,8 +59,9 @@ class SoakTest : public QObject, private FormFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QVERIFY(open()); }
-    void cleanup() { close(); }
+    void initTestCase() { QVERIFY(open()); }
+    void cleanupTestCase() { close(); }
+    void random_user_events_keep_fields_and_table_consistent_data();
     void random_user_events_keep_fields_and_table_consistent();
 
 private:
@@ -68,16 +74,24 @@ private:
     QString inconsistency(QWidget *focusBefore) const;
 
     std::mt19937 m_random{Seed};
+    qint64 m_baselineBytes = 0;
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
     TSpinEdit *randomField() { return field(Fields[pick(int(Fields.size()))]); }
 };
+
+void SoakTest::random_user_events_keep_fields_and_table_consistent_data()
+{
+    QTest::addColumn<int>("first");
+    for (int first = 1; first <= EventCount; first += StretchLength)
+        QTest::addRow("events %d to %d", first, first + StretchLength - 1) << first;
+}
 
 void SoakTest::random_user_events_keep_fields_and_table_consistent()
 {
     if (OnWayland())
         QSKIP(NeedsAnActiveWindow);
-    qint64 baseline = 0;
-    for (int event = 1; event <= EventCount; ++event) {
+    QFETCH(int, first);
+    for (int event = first; event < first + StretchLength; ++event) {
         QWidget *focusBefore = QApplication::focusWidget();
         const QString played = playRandomEvent();
         if (event % 50 == 0)
@@ -86,11 +100,11 @@ void SoakTest::random_user_events_keep_fields_and_table_consistent()
         QVERIFY2(problem.isEmpty(),
                  qPrintable(QStringLiteral("event %1 (%2), seed %3: %4").arg(event).arg(played).arg(Seed).arg(problem)));
         if (event == BaselineAfter)
-            baseline = ResidentBytes();
+            m_baselineBytes = ResidentBytes();
     }
     QCoreApplication::processEvents();
-    if constexpr (ResidentMemoryTellsLeaks) {
-        const qint64 growth = ResidentBytes() - baseline;
+    if (first + StretchLength > EventCount && ResidentMemoryTellsLeaks) {
+        const qint64 growth = ResidentBytes() - m_baselineBytes;
         QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(growth)));
     }
 }
@@ -157,7 +171,7 @@ QString SoakTest::useRandomButton()
     }
     // A hold long enough to repeat; sometimes the pointer wanders off before the release.
     QTest::mousePress(button, Qt::LeftButton);
-    QTest::qWait(TSpinButton::RepeatDelayMs + pick(4) * TSpinButton::RepeatIntervalMs);
+    QTest::qWait(int((TSpinButton::RepeatDelay + pick(4) * TSpinButton::RepeatInterval).count()));
     if (pick(2))
         QTest::mouseMove(button, QPoint(-40, 5));
     QTest::mouseRelease(button, Qt::LeftButton);

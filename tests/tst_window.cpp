@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Contrast.h"
 #include "FormFixture.h"
+#include "Rendering.h"
 #include "WaylandLimits.h"
 
 #include <QAccessible>
@@ -9,7 +11,64 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
 #include <QTest>
+
+namespace {
+
+// The first and last columns of a band of the image in which a pixel stands out from the paper.
+QPair<int, int> InkColumns(const QImage &image, const QRect &band, const QColor &paper)
+{
+    int first = INT_MAX;
+    int last = INT_MIN;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (ContrastRatio(image.pixelColor(x, y), paper) > 2) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// A label's text set in its own font's glyphs, from x 0, with its top at y 0; the run's bounds span its advances.
+QGlyphRun GlyphsOf(const TLabel *label)
+{
+    const QRawFont font = QRawFont::fromFont(label->font());
+    const QList<quint32> indexes = font.glyphIndexesForString(label->text());
+    QList<QPointF> positions;
+    QPointF pen(0, font.ascent());
+    for (const QPointF &advance : font.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances)) {
+        positions << pen;
+        pen += advance;
+    }
+    QGlyphRun glyphs;
+    glyphs.setRawFont(font);
+    glyphs.setGlyphIndexes(indexes);
+    glyphs.setPositions(positions);
+    glyphs.setBoundingRect(QRectF(0, 0, pen.x(), font.ascent() + font.descent()));
+    return glyphs;
+}
+
+// Glyphs painted by a widget of their own, placed on the screen as a cell is, at an offset inside it.
+class GlyphsAlone : public QWidget
+{
+public:
+    GlyphsAlone(const QGlyphRun &glyphs, qreal offset)
+        : m_glyphs(glyphs)
+        , m_offset(offset)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawGlyphRun(QPointF(m_offset, 0), m_glyphs); }
+
+private:
+    QGlyphRun m_glyphs;
+    qreal m_offset;
+};
+
+} // namespace
 
 class WindowTest : public QObject, private FormFixture
 {
@@ -26,6 +85,8 @@ private Q_SLOTS:
     void each_handler_rewrites_only_its_own_cells();
     void speed_cells_align_by_length_and_never_clip_data();
     void speed_cells_align_by_length_and_never_clip();
+    void every_cell_is_drawn_justified_data();
+    void every_cell_is_drawn_justified();
     void growing_cells_keep_their_right_edge_data();
     void growing_cells_keep_their_right_edge();
     void hover_tag_shows_only_while_the_pointer_is_inside();
@@ -146,6 +207,77 @@ void WindowTest::speed_cells_align_by_length_and_never_clip()
         QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance(text), qPrintable(name));
         if (cell->fontMetrics().horizontalAdvance(text) <= 14)
             QCOMPARE(cell->width(), 14);
+    }
+}
+
+void WindowTest::every_cell_is_drawn_justified_data()
+{
+    QTest::addColumn<QStringList>("fieldTexts"); // SpinEdit1 to SpinEdit8
+
+    QTest::newRow("one digit everywhere it can be") << QStringList{"1", "1", "1", "7", "7", "7", "5", "1"};
+    QTest::newRow("two digits") << QStringList{"5", "10", "26", "20", "30", "40", "25", "1"};
+    QTest::newRow("the same texts in several rows") << QStringList{"5", "10", "5", "20", "20", "20", "25", "353"};
+    QTest::newRow("three digits and minus signs") << QStringList{"99", "52", "-9", "180", "300", "360", "-99", "353"};
+}
+
+// Each cell as the window draws it, against its text drawn on its own where
+// the table's justification puts it: directions end at x 251 and temperatures
+// at 327; a speed of one character starts against the slash at 267, a longer
+// one ends at the right of its box (267 to 281), or starts at 267 where wider.
+void WindowTest::every_cell_is_drawn_justified()
+{
+    QFETCH(QStringList, fieldTexts);
+    for (int index = 0; index < 8; ++index)
+        field(QStringLiteral("SpinEdit%1").arg(index + 1))->setText(fieldTexts[index]);
+    const QImage drawn = RenderedAt(form(), 1);
+
+    for (const TableCell &cell : TableCells) {
+        const TLabel *shown = label(QString::fromLatin1(cell.name));
+        const QGlyphRun glyphs = GlyphsOf(shown);
+        const qreal width = glyphs.boundingRect().width();
+        // The box on whole pixels that the text is justified in, and where the text starts in it.
+        int boxLeft = 267;
+        qreal textInBox = 0;
+        if (qstrcmp(cell.column, "direction") == 0 || qstrcmp(cell.column, "temperature") == 0) {
+            const int fitted = qCeil(width);
+            boxLeft = (qstrcmp(cell.column, "direction") == 0 ? 251 : 327) - fitted;
+            textInBox = fitted - width;
+        } else if (shown->text().size() > 1 && width <= 14) {
+            textInBox = 14 - width;
+        }
+
+        const QRect band = QRect(boxLeft - 3, shown->y(), qCeil(textInBox + width) + 6, shown->height());
+        const QColor paper = shown->palette().color(shown->backgroundRole());
+        const QPair<int, int> ink = InkColumns(drawn, band, paper);
+        QImage alone(drawn.size(), QImage::Format_RGB32);
+        alone.fill(paper);
+        GlyphsAlone text(glyphs, textInBox);
+        text.setPalette(shown->palette());
+        text.resize(band.right() - boxLeft, shown->height());
+        text.render(&alone, QPoint(boxLeft, shown->y()));
+        const QPair<int, int> justifiedInk = InkColumns(alone, band, paper);
+        QVERIFY2(std::abs(ink.first - justifiedInk.first) <= 1 && std::abs(ink.second - justifiedInk.second) <= 1,
+                 qPrintable(QStringLiteral("%1 \"%2\" is drawn over x %3 to %4; justified, it covers %5 to %6")
+                                .arg(cell.name, shown->text())
+                                .arg(ink.first)
+                                .arg(ink.second)
+                                .arg(justifiedInk.first)
+                                .arg(justifiedInk.second)));
+    }
+
+    // A glyph placed a fraction of a pixel off shows only in its antialiasing:
+    // the same text in the same column is drawn alike in every row, pixel for pixel.
+    QHash<QString, QString> firstShowing;
+    for (const TableCell &cell : TableCells) {
+        const TLabel *shown = label(QString::fromLatin1(cell.name));
+        const QString key = QString::fromLatin1(cell.column) + ' ' + shown->text();
+        if (!firstShowing.contains(key)) {
+            firstShowing.insert(key, shown->objectName());
+            continue;
+        }
+        const TLabel *first = label(firstShowing[key]);
+        QVERIFY2(drawn.copy(shown->geometry()) == drawn.copy(first->geometry()),
+                 qPrintable(QStringLiteral("%1 and %2 show \"%3\" differently").arg(first->objectName(), cell.name, shown->text())));
     }
 }
 

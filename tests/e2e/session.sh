@@ -22,9 +22,10 @@ fail() {
     exit 1
 }
 
-# Waits until a command succeeds, for up to five seconds.
+# Waits until a command succeeds, for up to thirty seconds: long enough for a
+# machine busy with other work, and only a failure waits that long.
 eventually() {
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done

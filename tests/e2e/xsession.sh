@@ -6,18 +6,27 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a display it picks itself, waits until it answers there, and
+# exports DISPLAY. A server started with -displayfd writes no lock file, so a
+# starter that chooses by lock files (xvfb-run --auto-servernum) may try the
+# same number; the later one fails to listen and moves on, or ends.
 start_x_server() {
+    local xvfb
     exec 3>"$e2e_workdir/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$e2e_workdir/xvfb.log" 2>&1 &
-    e2e_pids+=($!)
+    xvfb=$!
+    e2e_pids+=("$xvfb")
     exec 3>&-
-    for _ in $(seq 100); do
+    # A busy machine may take a while to get the server listening.
+    for _ in $(seq 600); do
         [ -s "$e2e_workdir/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
         sleep 0.1
     done
     [ -s "$e2e_workdir/display" ] || fail "Xvfb did not start: $(cat "$e2e_workdir/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_workdir/display")"
+    eventually xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$e2e_workdir/xvfb.log")"
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb on $DISPLAY ended: $(cat "$e2e_workdir/xvfb.log")"
 }
 
 # Starts the program (with its arguments) and sets app_pid and app_window to its mapped window.
@@ -50,7 +59,7 @@ different_pixels() { [ "$(pixels "$1")" != "$(pixels "$2")" ]; }
 # REQUEST-CLOSE-TOOL) and expects the program to end with exit code 0.
 close_program() {
     "$1" "$app_window"
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
     wait "$app_pid" || fail "the program ended with exit code $?: $(tail -n 20 "$e2e_workdir/program.log")"
 }

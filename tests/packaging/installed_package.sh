@@ -39,7 +39,8 @@ done
 geometry=$(xwininfo -id "$app_window")
 grep -q 'Width: 514$' <<<"$geometry" && grep -q 'Height: 336$' <<<"$geometry" ||
     fail "the window is not 514 by 336: $geometry"
-sleep 1 # the first paint follows the mapping
+# The first paint follows the mapping, late on a busy machine: look again for up to 30 s.
+for _ in $(seq 30); do (check_glyphs) 2>/dev/null && break; sleep 1; done
 check_glyphs
 close_program "$request_close"
 echo "1 passed, 0 failed: $package installs and runs on Debian $release"
