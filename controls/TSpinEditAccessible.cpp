@@ -65,16 +65,21 @@ public:
     QVariant minimumValue() const override { return field()->minValue(); }
     QVariant minimumStepSize() const override { return 1; }
 
-    // Text
+    // Text. The whole text selected on entering, for typing to replace, is
+    // no news: told of it, a screen reader says "selected" on every entry and
+    // "unselected" on every exit. A part selected with the keys is told.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && field()->hasSelectedText()) {
+        if (selectionIndex == 0 && selectionCount() == 1) {
             *startOffset = field()->selectionStart();
             *endOffset = field()->selectionEnd();
         }
     }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override
+    {
+        return field()->hasSelectedText() && field()->selectedText().size() < field()->text().size() ? 1 : 0;
+    }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override
     {

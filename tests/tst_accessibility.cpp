@@ -8,6 +8,7 @@
 #include "FormFixture.h"
 #include "ResultAnnouncer.h"
 #include "ResultTable.h"
+#include "WaylandLimits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -269,6 +270,8 @@ void AccessibilityTest::f6_enters_the_table_and_escape_or_tab_return_data()
 
 void AccessibilityTest::f6_enters_the_table_and_escape_or_tab_return()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     QFETCH(QKeyCombination, back);
     auto *table = form()->findChild<ResultTable *>();
     TSpinEdit *direction = field("SpinEdit5");
@@ -296,6 +299,8 @@ void AccessibilityTest::f6_enters_the_table_and_escape_or_tab_return()
 
 void AccessibilityTest::screen_reader_moves_the_focus_onto_a_cell()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     field("SpinEdit2")->setFocus();
     auto *table = form()->findChild<ResultTable *>();
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(4, 1);
@@ -310,6 +315,8 @@ void AccessibilityTest::screen_reader_moves_the_focus_onto_a_cell()
 
 void AccessibilityTest::results_are_announced_once_the_typing_pauses()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     TSpinEdit *speed = field("SpinEdit1");
     speed->setFocus();
     QTest::keyClicks(speed, QStringLiteral("12"));
@@ -332,6 +339,8 @@ void AccessibilityTest::results_are_announced_once_the_typing_pauses()
 
 void AccessibilityTest::copy_is_announced()
 {
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
     field("SpinEdit1")->setFocus();
     QTest::keyClick(field("SpinEdit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Announcements(), QStringList{QStringLiteral("Table copied")});

@@ -3,9 +3,13 @@
 #include "Announce.h"
 
 #include <QAccessibleObject>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// Long enough for a screen reader to read a notice, however far behind it is.
+constexpr int NoticeLifetimeMs = 60'000;
 
 // Before Qt 6.8 there is no announcement event; a notification that shows
 // itself is what screen readers speak. It has no pixels: only its accessible
@@ -55,12 +59,13 @@ void Announce(QWidget *window, const QString &message)
         return;
     static const bool installed = (QAccessible::installFactory(CreateNoticeAccessible), true);
     Q_UNUSED(installed);
-    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice)
-        notice = new Notice(window);
+    // A notice of its own for each message: the screen reader reads the text
+    // when it comes to the event, by which time a shared notice may say the next.
+    auto *notice = new Notice(window);
     notice->message = message;
     QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+    QTimer::singleShot(NoticeLifetimeMs, notice, &QObject::deleteLater);
 }
 
 #include "AnnounceByNotice.moc"

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A blind user's walk through the real program with the screen reader Orca,
+# checking what it speaks: each field on focus with its value and unit, Up and
+# Down, the window's title, a table cell, and the results after a change.
+# One Orca session for the whole walk. Usage: orca.sh PROGRAM
+source "$(dirname "$0")/orcasession.sh"
+
+start_orca_session
+
+# The capture works: a known dialog of another toolkit is spoken, so that silence cannot pass.
+mark_speech
+zenity --info --text "Capture proven" --title "Proof" >/dev/null 2>&1 &
+dialog_pid=$!
+e2e_pids+=("$dialog_pid")
+expect_speech "Proof.*OK push button" "a GTK dialog"
+kill "$dialog_pid"
+
+# Each field on focus: its name, value and role, and its unit; never the
+# selection that entering makes, nor the step buttons.
+focus_speech=(
+    "Speed at 10m 0 spin button.' 'm/s"
+    "Speed at 2000m 0 spin button.' 'm/s"
+    "Speed at 8000m 0 spin button.' 'm/s"
+    "Direction \(to\) at 10m 360 spin button.' 'degrees"
+    "Direction \(to\) at 2000m 360 spin button.' 'degrees"
+    "Direction \(to\) at 8000m 360 spin button.' 'degrees"
+    "Temperature 25 spin button.' 'degrees Celsius"
+    "Magnetic North 353 spin button.' 'degrees"
+)
+expect_quiet_focus() {
+    ! spoken_since_mark | grep -Eq "selected|Increase|Decrease" || fail "$1: selection or button chatter: $(spoken_since_mark)"
+}
+
+mark_speech
+start_program "$1"
+expect_speech "Quorvale frame.*${focus_speech[0]}" "the window appears"
+expect_quiet_focus "the window appears"
+for field in 1 2 3 4 5 6 7 0; do
+    mark_speech
+    xdotool key Tab
+    expect_speech "${focus_speech[$field]}" "Tab to field $((field + 1))"
+    expect_quiet_focus "Tab to field $((field + 1))"
+done
+
+# Up, Up, Down in Speed at 10m speak the new values.
+for step in "Up 1" "Up 2" "Down 1"; do
+    mark_speech
+    xdotool key "${step% *}"
+    expect_speech "'${step#* }'" "$step"
+done
+
+# Typing 12 over the 1: once the typing pauses, the three rows it altered are
+# spoken, once (typing the 1 again altered nothing).
+mark_speech
+xdotool key ctrl+a
+xdotool type --delay 100 "12"
+expect_speech "00: WIND 173 degrees, 23 knots. 01: WIND 173 degrees, 47 knots. 02: WIND 173 degrees, 47 knots" \
+    "a result change"
+sleep 1
+[ "$(spoken_since_mark | grep -o "00: WIND" | wc -l)" = 1 ] || fail "results spoken more than once: $(spoken_since_mark)"
+
+# Orca's "read title" (Insert+KP_Enter).
+mark_speech
+xdotool key Insert+KP_Enter
+expect_speech "Quorvale" "read title"
+
+# F6 into the table, Down to row 01, where-am-I (KP_Enter), Escape back to the field.
+mark_speech
+xdotool key F6
+expect_speech "table with 5 rows 3 columns" "F6 into the table"
+mark_speech
+xdotool key Down
+expect_speech "'01.' '173 degrees, 47 knots.' '23 degrees Celsius.'" "Down in the table"
+mark_speech
+xdotool key KP_Enter
+expect_speech "'WIND.' 'table cell.' '173 degrees, 47 knots.' 'column 2 of 3 row 2 of 5.'" "where am I on a cell"
+mark_speech
+xdotool key Escape
+expect_speech "Speed at 10m 12 spin button" "Escape back to the field"
+
+mark_speech
+xdotool key ctrl+shift+c
+expect_speech "Table copied" "Copy table"
