@@ -4,6 +4,8 @@
 
 #include "TSpinEdit.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -136,17 +138,9 @@ public:
     }
 };
 
-QAccessibleInterface *CreateSpinEditAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TSpinEdit") && object->isWidgetType())
-        return new SpinEditAccessible(static_cast<TSpinEdit *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void InstallSpinEditAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(CreateSpinEditAccessible), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TSpinEdit, SpinEditAccessible>();
 }

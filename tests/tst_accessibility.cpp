@@ -185,7 +185,8 @@ void AccessibilityTest::field_is_a_spin_button()
 }
 
 // One run of attributes over the whole text: runs that ended where they
-// began lost the last digit of what was spoken ("36" for 360).
+// began lost the last digit of what was spoken ("36" for 360). And no
+// "selected" on entering, "unselected" on leaving.
 void AccessibilityTest::field_text_reads_whole()
 {
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(field("SpinEdit4"))->textInterface();
@@ -195,6 +196,15 @@ void AccessibilityTest::field_text_reads_whole()
     int end = -1;
     text->attributes(2, &start, &end);
     QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+
+    // The whole text selected, as entering leaves it, is not told; a part is.
+    field("SpinEdit4")->selectAll();
+    QCOMPARE(text->selectionCount(), 0);
+    field("SpinEdit4")->setSelection(1, 2);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
     QCOMPARE(end, 3);
 }
 

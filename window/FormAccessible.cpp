@@ -6,6 +6,8 @@
 #include "TSpinEdit.h"
 #include "Unit1.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -51,17 +53,9 @@ private:
     }
 };
 
-QAccessibleInterface *CreateFormAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TForm1") && object->isWidgetType())
-        return new FormAccessible(static_cast<TForm1 *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void InstallFormAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(CreateFormAccessible), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TForm1, FormAccessible>();
 }

@@ -136,7 +136,14 @@ bool ResultTable::focusNextPrevChild(bool)
 void ResultTable::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    FocusCurrentCell(this);
+    // After the toolkit tells of the table's own focus, which follows this handler.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                FocusCurrentCell(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void ResultTable::leave()

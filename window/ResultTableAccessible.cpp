@@ -4,6 +4,8 @@
 
 #include "ResultTable.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -284,19 +286,11 @@ void CellAccessible::doAction(const QString &actionName)
     table->moveTo(m_row, m_column);
 }
 
-QAccessibleInterface *CreateResultTableAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ResultTable") && object->isWidgetType())
-        return new TableAccessible(static_cast<ResultTable *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void InstallResultTableAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(CreateResultTableAccessible), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<ResultTable, TableAccessible>();
 }
 
 void FocusCurrentCell(ResultTable *table)

@@ -13,7 +13,8 @@ block_buffered_open = builtins.open
 
 def open_debug_file_line_buffered(file, mode="r", *args, **kwargs):
     if file == debug_file and "w" in mode:
-        return block_buffered_open(file, mode, buffering=1)
+        kwargs["buffering"] = 1
+        return block_buffered_open(file, mode, **kwargs)
     return block_buffered_open(file, mode, *args, **kwargs)
 
 
