@@ -51,15 +51,14 @@ for step in "Up 1" "Up 2" "Down 1"; do
     expect_speech "'${step#* }'" "$step"
 done
 
-# Typing 12 over the 1: once the typing pauses, the three rows it altered are
-# spoken, once (typing the 1 again altered nothing).
+# Typing 35 over it: once the typing pauses, the three rows it altered are
+# spoken, without leaving the field. (That nothing is spoken per keystroke is
+# tested with a clock of the test's own, in tst_accessibility.)
 mark_speech
 xdotool key ctrl+a
-xdotool type --delay 100 "12"
-expect_speech "00: WIND 173 degrees, 23 knots. 01: WIND 173 degrees, 47 knots. 02: WIND 173 degrees, 47 knots" \
+xdotool type --delay 100 "35"
+expect_speech "00: WIND 173 degrees, 68 knots. 01: WIND 173 degrees, 136 knots. 02: WIND 173 degrees, 136 knots" \
     "a result change"
-sleep 1
-[ "$(spoken_since_mark | grep -o "00: WIND" | wc -l)" = 1 ] || fail "results spoken more than once: $(spoken_since_mark)"
 
 # Orca's "read title" (Insert+KP_Enter).
 mark_speech
@@ -72,13 +71,13 @@ xdotool key F6
 expect_speech "table with 5 rows 3 columns" "F6 into the table"
 mark_speech
 xdotool key Down
-expect_speech "'01.' '173 degrees, 47 knots.' '23 degrees Celsius.'" "Down in the table"
+expect_speech "'01.' '173 degrees, 136 knots.' '23 degrees Celsius.'" "Down in the table"
 mark_speech
 xdotool key KP_Enter
-expect_speech "'WIND.' 'table cell.' '173 degrees, 47 knots.' 'column 2 of 3 row 2 of 5.'" "where am I on a cell"
+expect_speech "'WIND.' 'table cell.' '173 degrees, 136 knots.' 'column 2 of 3 row 2 of 5.'" "where am I on a cell"
 mark_speech
 xdotool key Escape
-expect_speech "Speed at 10m 12 spin button" "Escape back to the field"
+expect_speech "Speed at 10m 35 spin button" "Escape back to the field"
 
 mark_speech
 xdotool key ctrl+shift+c

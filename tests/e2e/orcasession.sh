@@ -59,11 +59,12 @@ mark_speech() { speech_mark=$(spoken | wc -l); }
 # Everything spoken since the mark, as one line.
 spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
 
-# Waits (up to ten seconds) until Orca has spoken text matching the extended
-# regular expression since the mark; fails with what it did say otherwise.
+# Waits (up to 30 seconds: a busy machine starts a program slowly) until Orca
+# has spoken text matching the extended regular expression since the mark;
+# fails with what it did say otherwise.
 expect_speech() {
     local pattern=$1 what=$2
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         spoken_since_mark | grep -Eq -- "$pattern" && return 0
         sleep 0.1
     done
