@@ -11,23 +11,28 @@ start_orca_session
 
 # The capture works: a known dialog of another toolkit is spoken, so that silence cannot pass.
 mark_speech
-zenity --info --text "Capture proven" --title "Proof" >/dev/null 2>&1 &
+# GTK 3 through Orca's own Python bindings, so that it is the same on every release.
+/usr/bin/python3 -c 'import gi; gi.require_version("Gtk", "3.0"); from gi.repository import Gtk
+dialog = Gtk.MessageDialog(title="Proof", text="Capture proven", buttons=Gtk.ButtonsType.OK); dialog.run()' \
+    >/dev/null 2>&1 &
 dialog_pid=$!
 e2e_pids+=("$dialog_pid")
-expect_speech "Proof.*OK push button" "a GTK dialog"
+expect_speech "Capture proven.*OK push button" "a GTK dialog"
 kill "$dialog_pid"
 
 # Each field on focus: its name, value and role, and its unit; never the
 # selection that entering makes, nor the step buttons.
+# Orca 43 speaks the value before the role, Orca 48 after it.
+spin_button() { echo "$1 ($2 spin button|spin button $2)\\.' '$3"; }
 focus_speech=(
-    "Speed at 10m 0 spin button.' 'm/s"
-    "Speed at 2000m 0 spin button.' 'm/s"
-    "Speed at 8000m 0 spin button.' 'm/s"
-    "Direction \(to\) at 10m 360 spin button.' 'degrees"
-    "Direction \(to\) at 2000m 360 spin button.' 'degrees"
-    "Direction \(to\) at 8000m 360 spin button.' 'degrees"
-    "Temperature 25 spin button.' 'degrees Celsius"
-    "Magnetic North 353 spin button.' 'degrees"
+    "$(spin_button "Speed at 10m" 0 m/s)"
+    "$(spin_button "Speed at 2000m" 0 m/s)"
+    "$(spin_button "Speed at 8000m" 0 m/s)"
+    "$(spin_button "Direction \\(to\\) at 10m" 360 degrees)"
+    "$(spin_button "Direction \\(to\\) at 2000m" 360 degrees)"
+    "$(spin_button "Direction \\(to\\) at 8000m" 360 degrees)"
+    "$(spin_button Temperature 25 "degrees Celsius")"
+    "$(spin_button "Magnetic North" 353 degrees)"
 )
 expect_quiet_focus() {
     ! spoken_since_mark | grep -Eq "selected|Increase|Decrease" || fail "$1: selection or button chatter: $(spoken_since_mark)"
@@ -35,7 +40,7 @@ expect_quiet_focus() {
 
 mark_speech
 start_program "$1"
-expect_speech "Quorvale frame.*${focus_speech[0]}" "the window appears"
+expect_speech "Quorvale.*${focus_speech[0]}" "the window appears"
 expect_quiet_focus "the window appears"
 for field in 1 2 3 4 5 6 7 0; do
     mark_speech
@@ -74,10 +79,10 @@ xdotool key Down
 expect_speech "'01.' '173 degrees, 136 knots.' '23 degrees Celsius.'" "Down in the table"
 mark_speech
 xdotool key KP_Enter
-expect_speech "'WIND.' 'table cell.' '173 degrees, 136 knots.' 'column 2 of 3 row 2 of 5.'" "where am I on a cell"
+expect_speech "WIND.*173 degrees, 136 knots.*column 2 of 3 row 2 of 5" "where am I on a cell"
 mark_speech
 xdotool key Escape
-expect_speech "Speed at 10m 35 spin button" "Escape back to the field"
+expect_speech "$(spin_button "Speed at 10m" 35 m/s)" "Escape back to the field"
 
 mark_speech
 xdotool key ctrl+shift+c

@@ -50,7 +50,7 @@ start_orca_session() {
 
 # What Orca has spoken so far, one utterance a line.
 spoken() {
-    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed 's/{[^}]*}$//'
+    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed 's/ *{[^}]*}$//'
 }
 
 # Marks the point from which the next expectation looks.
