@@ -55,6 +55,9 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     EnsureLayoutFonts();
+    // Before the layout: a screen reader's interface for the window, made
+    // while it is laid out (Qt 6.8 makes one), is kept for its lifetime.
+    InstallFormAccessible();
     ui->setupUi(this);
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -103,7 +106,6 @@ void TForm1::ConnectHandlers()
 // and back: none of it is seen or takes a click.
 void TForm1::ReadableByScreenReaders()
 {
-    InstallFormAccessible();
     Table = new ResultTable({ui->Label36, ui->Label37, ui->Label38},
         {
             {ui->Label39, ui->Label20, ui->Label49, ui->Label15, ui->Label24},
