@@ -7,8 +7,10 @@
 #include "DevicePixels.h"
 #include "IntegerFromText.h"
 #include "TSpinButton.h"
+#include "TSpinEditAccessible.h"
 #include "conversion.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -53,8 +55,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     , m_upButton(new TSpinButton(Qt::UpArrow, this))
     , m_downButton(new TSpinButton(Qt::DownArrow, this))
 {
-    m_upButton->setAccessibleName(tr("Increase"));
-    m_downButton->setAccessibleName(tr("Decrease"));
+    InstallSpinEditAccessible();
     // A plain one-pixel border of our own: the style's rounded frame cost more
     // to repaint than everything else a keystroke changes.
     setFrame(false);
@@ -73,6 +74,13 @@ TSpinEdit::TSpinEdit(QWidget *parent)
         connect(button, &TSpinButton::released, this, [this] { update(); });
     }
     connect(this, &TSpinEdit::characterRefused, this, &QApplication::beep);
+    // A screen reader speaks a spin button's new value, after a step as after typing.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, value());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
     keepSelectionReadable();
 }
 

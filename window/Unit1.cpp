@@ -4,7 +4,11 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "Announce.h"
+#include "FormAccessible.h"
 #include "LayoutFonts.h"
+#include "ResultAnnouncer.h"
+#include "ResultTable.h"
 #include "TableText.h"
 #include "conversion.h"
 #include "ui_Unit1.h"
@@ -55,13 +59,18 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     EnsureLayoutFonts();
+    // Before the layout: a screen reader's interface for the window, made
+    // while it is laid out (Qt 6.8 makes one), is kept for its lifetime.
+    InstallFormAccessible();
     ui->setupUi(this);
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
+    ReadableByScreenReaders();
     ConnectHandlers();
     FormCreate();
+    AnnounceChanges();
 }
 
 TForm1::~TForm1() = default;
@@ -96,6 +105,43 @@ void TForm1::ConnectHandlers()
     connect(ui->Label28, &TLabel::mouseLeave, this, &TForm1::Label28MouseLeave);
     connect(ui->ActionCopyTable, &QAction::triggered, this, &TForm1::ActionCopyTableExecute);
     connect(ui->ActionAbout, &QAction::triggered, this, &TForm1::ActionAboutExecute);
+}
+
+// The cells the labels paint, gathered into a table, and F6 to go into it
+// and back: none of it is seen or takes a click.
+void TForm1::ReadableByScreenReaders()
+{
+    Table = new ResultTable({ui->Label36, ui->Label37, ui->Label38},
+        {
+            {ui->Label39, ui->Label20, ui->Label49, ui->Label15, ui->Label24},
+            {ui->Label40, ui->Label21, ui->Label50, ui->Label17, ui->Label25},
+            {ui->Label41, ui->Label45, ui->Label53, ui->Label44, ui->Label46},
+            {ui->Label48, ui->Label22, ui->Label51, ui->Label18, ui->Label26},
+            {ui->Label42, ui->Label23, ui->Label52, ui->Label19, ui->Label27},
+        },
+        this);
+    auto *tableKey = new QAction(this);
+    tableKey->setShortcut(Qt::Key_F6);
+    addAction(tableKey);
+    connect(tableKey, &QAction::triggered, this, &TForm1::ToggleTableFocus);
+}
+
+// From the cells as the start shows them; connected after the handlers, which
+// have written the cells by the time the announcer looks.
+void TForm1::AnnounceChanges()
+{
+    Announcer = new ResultAnnouncer(Table);
+    for (TSpinEdit *field : {ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5, ui->SpinEdit6,
+             ui->SpinEdit7, ui->SpinEdit8})
+        connect(field, &TSpinEdit::textChanged, Announcer, &ResultAnnouncer::noteChange);
+}
+
+void TForm1::ToggleTableFocus()
+{
+    if (Table->hasFocus())
+        Table->leave();
+    else
+        Table->enterFrom(focusWidget());
 }
 
 void TForm1::FormCreate()
@@ -219,23 +265,12 @@ void TForm1::Label28MouseLeave()
 // so that nothing pasted can disagree with the screen.
 void TForm1::ActionCopyTableExecute()
 {
-    const auto row = [](const TLabel *altitude, const TLabel *direction, const TLabel *slash, const TLabel *speed,
-                         const TLabel *temperature) {
-        return QStringList{altitude->text(), direction->text() + slash->text() + speed->text(), temperature->text()};
-    };
-    const QList<QStringList> rows = {
-        {ui->Label36->text(), ui->Label37->text(), ui->Label38->text()},
-        row(ui->Label39, ui->Label20, ui->Label49, ui->Label15, ui->Label24),
-        row(ui->Label40, ui->Label21, ui->Label50, ui->Label17, ui->Label25),
-        row(ui->Label41, ui->Label45, ui->Label53, ui->Label44, ui->Label46),
-        row(ui->Label48, ui->Label22, ui->Label51, ui->Label18, ui->Label26),
-        row(ui->Label42, ui->Label23, ui->Label52, ui->Label19, ui->Label27),
-    };
     auto *table = new QMimeData;
-    table->setText(TableText(rows));
+    table->setText(TableText(Table->shownRows()));
     // As drawn on screen, at the screen's own pixel ratio.
     table->setImageData(grab(ui->Shape1->geometry()).toImage());
     QGuiApplication::clipboard()->setMimeData(table);
+    Announce(this, tr("Table copied"));
 }
 
 void TForm1::ActionAboutExecute()

@@ -12,7 +12,8 @@
 // runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
 // Ctrl+Shift+C, or the lower panel's context menu, copies the table as the
 // cells show it (ActionCopyTableExecute); the same menus open the about box
-// (ActionAboutExecute).
+// (ActionAboutExecute). For screen readers the cells also form a table,
+// which F6 enters, and changes are announced once typing pauses.
 
 #include "FontHeight.h"
 
@@ -23,6 +24,8 @@
 namespace Ui {
 class TForm1;
 }
+class ResultAnnouncer;
+class ResultTable;
 
 class TForm1 : public QWidget
 {
@@ -77,5 +80,12 @@ private:
     void ActionCopyTableExecute();
     void ActionAboutExecute();
 
+    void ReadableByScreenReaders();
+    void AnnounceChanges();
+    void ToggleTableFocus();
+
     const std::unique_ptr<Ui::TForm1> ui;
+    // The output as a screen reader meets it: a table, and its changes spoken.
+    ResultTable *Table = nullptr;
+    ResultAnnouncer *Announcer = nullptr;
 };

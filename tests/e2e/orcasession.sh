@@ -1,0 +1,72 @@
+# SPDX-FileCopyrightText: 2026 Quorvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the screen reader's end-to-end test: a private X server with a
+# window manager (for focus), a private session bus with the accessibility
+# bus enabled, and Orca speaking through speech-dispatcher's silent dummy
+# module, every line it speaks read from its debug log.
+
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+orca_log="$e2e_workdir/orca.log"
+
+start_orca_session() {
+    # Everything Orca and speech-dispatcher keep, in the scratch folder.
+    export HOME="$e2e_workdir/home" XDG_CONFIG_HOME="$e2e_workdir/home/.config"
+    export XDG_DATA_HOME="$e2e_workdir/home/.local/share" XDG_RUNTIME_DIR="$e2e_workdir/run"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$e2e_workdir/orca-prefs"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'LogDir "'"$e2e_workdir"'"' \
+        >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    e2e_pids+=("$(sed -n 2p <<<"$bus")")
+
+    start_x_server
+    openbox --sm-disable >"$e2e_workdir/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_workdir/at-spi.log" 2>&1 &
+    e2e_pids+=($!)
+    eventually dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 || fail "the accessibility bus did not start"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+    # Toolkits read this when they start: every program from here on is accessible.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0
+
+    # Braille's start-up can hang without a display of its own; never --replace,
+    # which ends every Orca of the user.
+    /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" --disable braille --disable braille-monitor \
+        --disable main-window --user-prefs "$e2e_workdir/orca-prefs" --debug --debug-file "$orca_log" \
+        >"$e2e_workdir/orca.out" 2>&1 &
+    e2e_pids+=($!)
+    for _ in $(seq 300); do
+        grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
+}
+
+# What Orca has spoken so far, one utterance a line.
+spoken() {
+    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed 's/ *{[^}]*}$//'
+}
+
+# Marks the point from which the next expectation looks.
+mark_speech() { speech_mark=$(spoken | wc -l); }
+
+# Everything spoken since the mark, as one line.
+spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
+
+# Waits (up to 30 seconds: a busy machine starts a program slowly) until Orca
+# has spoken text matching the extended regular expression since the mark;
+# fails with what it did say otherwise.
+expect_speech() {
+    local pattern=$1 what=$2
+    for _ in $(seq 300); do
+        spoken_since_mark | grep -Eq -- "$pattern" && return 0
+        sleep 0.1
+    done
+    fail "$what: expected Orca to speak /$pattern/; it spoke: $(spoken_since_mark)"
+}
