@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "CentredLayout.h"
+#include "FixedSizeHints.h"
 #include "LayoutFonts.h"
 #include "TableText.h"
 #include "conversion.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget *parent)
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    HintFixedSize(this);
     new CentredLayout(this, ui->Image1);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     ConnectHandlers();
