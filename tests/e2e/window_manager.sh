@@ -57,6 +57,10 @@ eventually window_manager_running ||
 start_program "$program"
 
 property() { xprop -id "$app_window" "$@"; }
+# Predicates for eventually, which runs them again until they hold.
+sized() { [ "$(client_size)" = "$1" ]; }
+shows() { [ "$(pixels "$1")" = "$2" ]; }
+in_state() { [ "$(window_state)" = "$1" ]; }
 client_size() { xwininfo -id "$app_window" | sed -n 's/^  Width: \(.*\)$/\1/p; s/^  Height: \(.*\)$/\1/p' | paste -sd x; }
 
 [ "$(client_size)" = 514x336 ] || fail "client area is $(client_size), not 514x336"
@@ -86,21 +90,21 @@ picture_before=$(pixels "$picture")
 
 window_state() { property WM_STATE | sed -n 's/.*window state: //p'; }
 xdotool windowminimize "$app_window"
-eventually [ "$(window_state)" = Iconic ] || fail "not minimized: $(window_state)"
+eventually in_state Iconic || fail "not minimized: $(window_state)"
 xdotool windowactivate "$app_window"
-eventually [ "$(window_state)" = Normal ] || fail "not shown again: $(window_state)"
-eventually [ "$(pixels "$panel")" = "$panel_before" ] || fail "the table's panel differs after minimize"
+eventually in_state Normal || fail "not shown again: $(window_state)"
+eventually shows "$panel" "$panel_before" || fail "the table's panel differs after minimize"
 
 toggle_full_screen
 if [ "$full_screen_size" = 514x336 ]; then
     sleep 1
     [ "$(client_size)" = 514x336 ] || fail "$window_manager should keep the fixed size in full screen: $(client_size)"
 else
-    eventually [ "$(client_size)" = "$full_screen_size" ] || fail "not full screen: $(client_size)"
+    eventually sized "$full_screen_size" || fail "not full screen: $(client_size)"
     # The layout in the middle, its panel as at the fixed size; around the panels nowhere the form's plain white.
     offset_x=$(((1024 - 514) / 2))
     offset_y=$(((768 - 336) / 2))
-    eventually [ "$(pixels "266x122+$((124 + offset_x))+$((174 + offset_y))")" = "$panel_before" ] ||
+    eventually shows "266x122+$((124 + offset_x))+$((174 + offset_y))" "$panel_before" ||
         fail "the table's panel is not centred as it was"
     import -window "$app_window" "$e2e_workdir/full-screen.png"
     panels="rectangle $((19 + offset_x)),$((19 + offset_y)) $((495 + offset_x)),$((316 + offset_y))"
@@ -109,9 +113,9 @@ else
     [ "$white" = 0 ] || fail "$white white pixels around the panels: the picture does not cover the window"
 fi
 toggle_full_screen
-eventually [ "$(client_size)" = 514x336 ] || fail "not back at 514x336: $(client_size)"
-eventually [ "$(pixels "$panel")" = "$panel_before" ] || fail "the table's panel differs after full screen"
-eventually [ "$(pixels "$picture")" = "$picture_before" ] || fail "the picture differs after full screen"
+eventually sized 514x336 || fail "not back at 514x336: $(client_size)"
+eventually shows "$panel" "$panel_before" || fail "the table's panel differs after full screen"
+eventually shows "$picture" "$picture_before" || fail "the picture differs after full screen"
 
 close_program "$request_close"
 echo "1 passed, 0 failed"
