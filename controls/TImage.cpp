@@ -16,6 +16,13 @@ QImage DecodeForDisplay(const QString &path, const QRect &part)
     return ReadImage(path, part).convertToFormat(QImage::Format_RGB888);
 }
 
+// The whole picture at the control's size, for the rare window that is not
+// of its designed size.
+QImage Stretched(const QString &path, const QSize &size)
+{
+    return DecodeForDisplay(path, QRect()).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 TImage::TImage(QWidget *parent)
@@ -34,6 +41,15 @@ void TImage::setPicture(const QString &path)
     update();
 }
 
+void TImage::setStretch(bool stretch)
+{
+    if (stretch == m_stretch)
+        return;
+    m_stretch = stretch;
+    m_decodedPart = QRect();
+    update();
+}
+
 QRect TImage::visiblePart() const
 {
     const QRect own = rect();
@@ -49,9 +65,9 @@ void TImage::paintEvent(QPaintEvent *)
         m_decodedPart = m_decodingPart;
     }
     // Moved or resized since: decode the part now shown.
-    const QRect part = visiblePart();
+    const QRect part = m_stretch ? rect() : visiblePart();
     if (part != m_decodedPart) {
-        m_decoded = DecodeForDisplay(m_picture, part);
+        m_decoded = m_stretch ? Stretched(m_picture, size()) : DecodeForDisplay(m_picture, part);
         m_decodedPart = part;
     }
     QPainter painter(this);

@@ -49,6 +49,7 @@ public:
 
     // Places the box; deliberately hides QWidget's so the layout's rectangle is remembered.
     void setGeometry(const QRect &box);
+    QRect box() const { return m_box; }
 
     int fontHeight() const { return FontHeight(this); }
     void setFontHeight(int pixels) { SetFontHeight(this, pixels); }

@@ -14,6 +14,8 @@
 inline constexpr char NeedsAnActiveWindow[] = "needs the keyboard focus of an active window; on Wayland only the "
                                               "compositor activates one, and the test compositor has no seat";
 inline constexpr char MovesThePointer[] = "moves the pointer, which a Wayland client cannot";
+inline constexpr char ForcesASize[] = "forces a size past the fixed one, which Qt's Wayland client never takes: it "
+                                      "keeps the window within its minimum and maximum size";
 inline constexpr char UsesTheClipboard[] =
     "uses the clipboard, which on Wayland belongs to a seat, and the test compositor has none";
 

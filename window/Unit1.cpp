@@ -5,6 +5,8 @@
 
 #include "AboutBox.h"
 #include "Announce.h"
+#include "CentredLayout.h"
+#include "FixedSizeHints.h"
 #include "FormAccessible.h"
 #include "LayoutFonts.h"
 #include "ResultAnnouncer.h"
@@ -66,6 +68,8 @@ TForm1::TForm1(QWidget *parent)
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    HintFixedSize(this);
+    new CentredLayout(this, ui->Image1);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     ReadableByScreenReaders();
     ConnectHandlers();
