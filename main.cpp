@@ -1,3 +1,4 @@
+#include "AfterFirstFrame.h"
 #include "ChooseTitleBar.h"
 #include "DisplayConnection.h"
 #include "LaunchState.h"
@@ -11,7 +12,6 @@ int main(int argc, char *argv[])
     PrepareDisplayConnection();
     QApplication application(argc, argv);
     ChooseTitleBar();
-    application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
 
@@ -19,5 +19,9 @@ int main(int argc, char *argv[])
     // A launcher that asks for a minimized or maximized start gets it.
     Form1.setWindowState(LaunchWindowState());
     Form1.show();
+    // No one sees the task bar's icon before the window: it need not delay the first frame.
+    AfterFirstFrame(&Form1, [] {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
+    });
     return application.exec();
 }
