@@ -1,5 +1,6 @@
 #include "AfterFirstFrame.h"
 #include "ChooseTitleBar.h"
+#include "DesktopTheme.h"
 #include "DisplayConnection.h"
 #include "LaunchState.h"
 #include "ReadImage.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     PrepareDisplayConnection();
+    DeferDesktopTheme();
     QApplication application(argc, argv);
     ChooseTitleBar();
     // Lets Wayland compositors and docks match the window to its desktop entry.
@@ -19,9 +21,10 @@ int main(int argc, char *argv[])
     // A launcher that asks for a minimized or maximized start gets it.
     Form1.setWindowState(LaunchWindowState());
     Form1.show();
-    // No one sees the task bar's icon before the window: it need not delay the first frame.
+    // No one sees the task bar's icon or the desktop's theme in the first frame: they need not delay it.
     AfterFirstFrame(&Form1, [] {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
+        LoadDesktopTheme();
     });
     return application.exec();
 }
