@@ -55,5 +55,10 @@ private:
 void AfterFirstFrame(QWidget *window, std::function<void()> task)
 {
     window->winId(); // the native window, whose exposure is watched
-    new FirstExposure(window->windowHandle(), std::move(task));
+    // A window started minimized paints nothing until restored, while its
+    // task bar entry shows at once: then now.
+    if (window->isMinimized())
+        QMetaObject::invokeMethod(window, std::move(task), Qt::QueuedConnection);
+    else
+        new FirstExposure(window->windowHandle(), std::move(task));
 }
