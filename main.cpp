@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AfterFirstFrame.h"
 #include "ChooseTitleBar.h"
+#include "DesktopTheme.h"
 #include "DisplayConnection.h"
 #include "LaunchState.h"
 #include "ReadImage.h"
@@ -12,9 +14,9 @@
 int main(int argc, char *argv[])
 {
     PrepareDisplayConnection();
+    DeferDesktopTheme();
     QApplication application(argc, argv);
     ChooseTitleBar();
-    application.setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
 
@@ -22,5 +24,10 @@ int main(int argc, char *argv[])
     // A launcher that asks for a minimized or maximized start gets it.
     Form1.setWindowState(LaunchWindowState());
     Form1.show();
+    // No one sees the task bar's icon or the desktop's theme in the first frame: they need not delay it.
+    AfterFirstFrame(&Form1, [] {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
+        LoadDesktopTheme();
+    });
     return application.exec();
 }

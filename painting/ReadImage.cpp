@@ -3,11 +3,22 @@
 
 #include "ReadImage.h"
 
+#include "DecodedImage.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
 QImage ReadImage(const QString &path, const QRect &clip)
 {
+    const QImage decoded = DecodedImage(path);
+    if (!decoded.isNull()) {
+        if (!clip.isValid())
+            return decoded;
+        // The part, in place.
+        const QRect part = clip.intersected(decoded.rect());
+        return QImage(decoded.constScanLine(part.top()) + part.left() * 3, part.width(), part.height(),
+            decoded.bytesPerLine(), decoded.format());
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     if (clip.isValid())

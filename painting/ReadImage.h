@@ -10,4 +10,6 @@
 // Reads an image with the one decoder its file suffix names, only the part
 // within clip if one is given. Left to guess the format, the toolkit loads
 // every image plugin it has to ask each whether it can read the file.
+// An image decoded when the program was built (DecodedImage.h) is read from
+// there instead, and its part taken in place.
 QImage ReadImage(const QString &path, const QRect &clip = QRect());
