@@ -13,7 +13,7 @@ public:
     QtRepeatTimer()
     {
         m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_due(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_due(); });
     }
     void start(std::chrono::milliseconds wait, std::function<void()> due) override
     {

@@ -106,11 +106,19 @@ else
     offset_y=$(((768 - 336) / 2))
     eventually shows "266x122+$((124 + offset_x))+$((174 + offset_y))" "$panel_before" ||
         fail "the table's panel is not centred as it was"
-    import -window "$app_window" "$e2e_workdir/full-screen.png"
+    # Counted on the window as shown, with the panels blacked out and every other colour but white.
+    # Drawing gives the picture an alpha channel in some versions of ImageMagick, which the mean would
+    # count as a fourth of all pixels: without it, only what a person sees. The window may still be
+    # repainting at its new size: look again until it is covered.
     panels="rectangle $((19 + offset_x)),$((19 + offset_y)) $((495 + offset_x)),$((316 + offset_y))"
-    white=$(convert "$e2e_workdir/full-screen.png" -fill black -draw "$panels" -fill black +opaque white \
-        -format '%[fx:mean*w*h]' info:)
-    [ "$white" = 0 ] || fail "$white white pixels around the panels: the picture does not cover the window"
+    white_around_panels() {
+        import -window "$app_window" "$e2e_workdir/full-screen.png"
+        convert "$e2e_workdir/full-screen.png" -fill black -draw "$panels" -fill black +opaque white -alpha off \
+            -format '%[fx:mean*w*h]' info:
+    }
+    covered() { [ "$(white_around_panels)" = 0 ]; }
+    eventually covered ||
+        fail "$(white_around_panels) white pixels around the panels: the picture does not cover the window"
 fi
 toggle_full_screen
 eventually sized 514x336 || fail "not back at 514x336: $(client_size)"
