@@ -144,7 +144,9 @@ void ForcedSizeTest::forced_size_is_covered_with_the_panels_centred()
     QRegion panels;
     for (QWidget *item : layoutItems()) {
         QCOMPARE(item->geometry(), designed.value(item).translated(offset));
-        QVERIFY2(form()->rect().contains(item->geometry()), qPrintable(Describe(item) + " is cut off"));
+        // An item of no size (the screen readers' table) shows nothing that could be cut off.
+        QVERIFY2(item->geometry().isEmpty() || form()->rect().contains(item->geometry()),
+            qPrintable(Describe(item) + " is cut off"));
         if (const auto *panel = qobject_cast<const TShape *>(item)) {
             panels += item->geometry();
             for (const QRect &area : WithoutCorners(panel, designed.value(item)))

@@ -69,9 +69,10 @@ TForm1::TForm1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     HintFixedSize(this);
-    new CentredLayout(this, ui->Image1);
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     ReadableByScreenReaders();
+    // After every child is made, the screen readers' table among them: each moves with the layout.
+    new CentredLayout(this, ui->Image1);
     ConnectHandlers();
     FormCreate();
     AnnounceChanges();
