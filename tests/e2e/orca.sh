@@ -72,9 +72,13 @@ xdotool key Insert+KP_Enter
 expect_speech "Quorvale" "read title"
 
 # F6 into the table, Down to row 01, where-am-I (KP_Enter), Escape back to the field.
+# Entering, Orca reads the whole row; Orca 43 first says which table it is in. Orca 48
+# says that of no table: its speech for a cell drops what it made for the cell's ancestors.
 mark_speech
 xdotool key F6
-expect_speech "table with 5 rows 3 columns" "F6 into the table"
+entered="'00.' '173 degrees, 68 knots.' '25 degrees Celsius.'"
+[ "$(orca_major_version)" -ge 48 ] || entered="'Results.' 'table with 5 rows 3 columns.' $entered"
+expect_speech "$entered" "F6 into the table"
 mark_speech
 xdotool key Down
 expect_speech "'01.' '173 degrees, 136 knots.' '23 degrees Celsius.'" "Down in the table"

@@ -48,6 +48,11 @@ start_orca_session() {
     grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
 }
 
+# The major version of the Orca that speaks, whose wording differs between releases.
+orca_major_version() {
+    /usr/bin/python3 -c 'import orca.orca_platform as platform; print(platform.version.split(".")[0])'
+}
+
 # What Orca has spoken so far, one utterance a line.
 spoken() {
     sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed 's/ *{[^}]*}$//'

@@ -13,6 +13,13 @@ e2e_pids=()
 
 e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Gone before the next test starts: Orca, for one, refuses to start beside another.
+    for _ in $(seq 50); do
+        local pid alive=0
+        for pid in "${e2e_pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ "$alive" = 0 ] && break
+        sleep 0.1
+    done
     rm -rf "$e2e_workdir"
 }
 trap e2e_cleanup EXIT
