@@ -14,10 +14,11 @@ start_x_server
 e2e_pids+=($!)
 eventually grep -qx listening "$e2e_workdir/bells" || fail "no bell listener: $(cat "$e2e_workdir/bells")"
 rings() { grep -cx bell "$e2e_workdir/bells" || true; }
+rang() { [ "$(rings)" -ge 1 ]; }
 start_program "$program"
 
 # The X server handles the program's requests in order: a ring for the digit would come before the letter's.
 xdotool type --delay 50 "5a"
-eventually [ "$(rings)" -ge 1 ] || fail "the refused letter did not ring the bell"
+eventually rang || fail "the refused letter did not ring the bell"
 [ "$(rings)" = 1 ] || fail "$(rings) rings for one refused key and one accepted"
 echo "1 passed, 0 failed"

@@ -23,19 +23,19 @@ initial=$(pixels "$row00")
 
 # Shift+Tab wraps from the first field to magnetic north; emptying it reads as 1 (all rows 181).
 xdotool key shift+Tab BackSpace
-eventually [ "$(pixels "$row00")" != "$initial" ] || fail "emptying magnetic north left the directions alone"
+eventually no_longer_shows "$row00" "$initial" || fail "emptying magnetic north left the directions alone"
 same_pixels "$row00" "$row07" && same_pixels "$row00" "$row26" || fail "all directions should read alike (181)"
 
 # Tab wraps to the first field; leaving magnetic north empty puts 353 back.
 xdotool key Tab
-eventually [ "$(pixels "$row00")" = "$initial" ] || fail "leaving magnetic north empty did not restore 173"
+eventually shows "$row00" "$initial" || fail "leaving magnetic north empty did not restore 173"
 
 # Enter three times reaches the 10 m direction with its text selected; 0
 # reads as 0 (still 173) and becomes 1 on leaving (174).
 xdotool key Return Return Return
 xdotool type --delay 50 "0"
 xdotool key Return
-eventually [ "$(pixels "$row00")" != "$initial" ] || fail "direction 0 was not brought to 1 on leaving"
+eventually no_longer_shows "$row00" "$initial" || fail "direction 0 was not brought to 1 on leaving"
 # Now in the 2000 m direction: 1 there gives row 07 the same 174.
 xdotool type --delay 50 "1"
 xdotool key Return

@@ -77,7 +77,8 @@ expect_speech "Quorvale" "read title"
 mark_speech
 xdotool key F6
 entered="'00.' '173 degrees, 68 knots.' '25 degrees Celsius.'"
-[ "$(orca_major_version)" -ge 48 ] || entered="'Results.' 'table with 5 rows 3 columns.' $entered"
+# The table's words come with the cell's, or before them when its own focus is handled first.
+[ "$(orca_major_version)" -ge 48 ] || entered="'Results.' 'table with 5 rows 3 columns\\.?' $entered"
 expect_speech "$entered" "F6 into the table"
 mark_speech
 xdotool key Down

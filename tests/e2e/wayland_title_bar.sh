@@ -114,7 +114,8 @@ pointer $((frame_x + 120)) $((frame_y + buttons_y))
 xdotool mousedown 1
 # The program answers the press by asking the compositor to move the window,
 # which it does only while the button is still held: move once it has asked.
-eventually [ "$(requests move)" -gt "$moves_asked" ] ||
+asked_to_move() { [ "$(requests move)" -gt "$moves_asked" ]; }
+eventually asked_to_move ||
     fail "a press on the bar did not ask to move the window"
 for step in $(seq 10); do pointer $((frame_x + 120 + step * 10)) $((frame_y + buttons_y + step * 5)); done
 xdotool mouseup 1

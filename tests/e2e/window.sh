@@ -27,7 +27,7 @@ temperatures_before=$(temperatures)
 
 # The first field has the focus with its 0 selected: typing replaces it.
 xdotool type --delay 50 "10"
-eventually [ "$(pixels "${cells[speed00]}")" != "$zero" ] || fail "row 00 speed did not change after typing 10"
+eventually no_longer_shows "${cells[speed00]}" "$zero" || fail "row 00 speed did not change after typing 10"
 # Into the 2000 m speed: row 07 must then show what row 00 shows (19 knots).
 xdotool key Tab
 xdotool type --delay 50 "10"

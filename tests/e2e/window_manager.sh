@@ -53,13 +53,12 @@ start_x_server
 e2e_pids+=($!)
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 eventually window_manager_running ||
-    fail "$window_manager did not start: $(cat "$e2e_workdir/window-manager.log")"
+    fail "$window_manager did not start: $(cat "$e2e_workdir/window-manager.log"); $(x_server_state)"
 start_program "$program"
 
 property() { xprop -id "$app_window" "$@"; }
 # Predicates for eventually, which runs them again until they hold.
 sized() { [ "$(client_size)" = "$1" ]; }
-shows() { [ "$(pixels "$1")" = "$2" ]; }
 in_state() { [ "$(window_state)" = "$1" ]; }
 client_size() { xwininfo -id "$app_window" | sed -n 's/^  Width: \(.*\)$/\1/p; s/^  Height: \(.*\)$/\1/p' | paste -sd x; }
 

@@ -29,6 +29,12 @@ start_x_server() {
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb on $DISPLAY ended: $(cat "$e2e_workdir/xvfb.log")"
 }
 
+# For a failure's message: whether the X server still answers, and what it said.
+x_server_state() {
+    if xdpyinfo >/dev/null 2>&1; then echo "Xvfb answers on $DISPLAY"; else echo "Xvfb does not answer on $DISPLAY"; fi
+    cat "$e2e_workdir/xvfb.log"
+}
+
 # Starts the program (with its arguments) and sets app_pid and app_window to its mapped window.
 start_program() {
     "$@" >"$e2e_workdir/program.log" 2>&1 &
@@ -54,6 +60,11 @@ pixels() {
 
 same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
 different_pixels() { [ "$(pixels "$1")" != "$(pixels "$2")" ]; }
+# Whether a rectangle shows, or no longer shows, a fingerprint taken before. As
+# predicates for eventually they look again each time; "$(pixels ...)" written
+# in eventually's arguments would be read once, before the first look.
+shows() { [ "$(pixels "$1")" = "$2" ]; }
+no_longer_shows() { [ "$(pixels "$1")" != "$2" ]; }
 
 # Asks the window to close as a window manager's close button does (with
 # REQUEST-CLOSE-TOOL) and expects the program to end with exit code 0.
