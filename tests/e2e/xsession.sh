@@ -10,10 +10,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 # exports DISPLAY. A server started with -displayfd writes no lock file, so a
 # starter that chooses by lock files (xvfb-run --auto-servernum) may try the
 # same number; the later one fails to listen and moves on, or ends.
+# -noreset: by default the server resets when its last client leaves, and
+# refuses connections while it does; the check that it answers is such a
+# client, so the program started next could fail to connect ("could not
+# connect to display"), in about one start in ten.
 start_x_server() {
     local xvfb
     exec 3>"$e2e_workdir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$e2e_workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$e2e_workdir/xvfb.log" 2>&1 &
     xvfb=$!
     e2e_pids+=("$xvfb")
     exec 3>&-
