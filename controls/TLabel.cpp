@@ -3,6 +3,7 @@
 
 #include "TLabel.h"
 
+#include "AccessibleFactory.h"
 #include "DevicePixels.h"
 
 #include <QAccessible>
@@ -30,20 +31,12 @@ public:
     }
 };
 
-QAccessibleInterface *CreateLabelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TLabel") && object->isWidgetType())
-        return new LabelAccessible(static_cast<TLabel *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TLabel::TLabel(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(CreateLabelAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleFactory<TLabel, LabelAccessible>();
 }
 
 void TLabel::setText(const QString &text)
