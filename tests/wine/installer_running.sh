@@ -70,10 +70,13 @@ wine "$uninstaller" /S
 uninstaller_done || fail "the silent uninstaller did not end"
 [ "$(installed)" = "$before" ] || fail "a silent run changed the install of a running Quorvale"
 
-# Interactively, the installer asks once the user has chosen to install; Cancel leaves all as it was.
+# Interactively, the installer asks once the user has gone past the licence and chosen to install;
+# Cancel leaves all as it was.
 wine "$setup" &
 installer=$!
 windows_titled 'Quorvale Setup *' 1 || fail "the installer did not open"
+xdotool key Return # Next, past the licence
+sleep 1
 xdotool key Return # Install
 windows_titled 'Quorvale Setup *' 2 || fail "the installer did not ask to close Quorvale"
 xdotool key Escape # Cancel
