@@ -95,9 +95,8 @@ wine "$uninstaller"
 windows_titled 'Quorvale Uninstall *' 1 || fail "the uninstaller did not ask to close Quorvale"
 "$request_close" "$app_window"
 # Closed means the process has ended, which may come a moment after its window has gone.
-quorvale_running() { pgrep -f 'Quorvale\.exe' >/dev/null; }
-for _ in $(seq 300); do quorvale_running || break; sleep 0.1; done
-quorvale_running && fail "Quorvale.exe did not end after the close request"
+quorvale_ended() { ! pgrep -f 'Quorvale\.exe' >/dev/null; }
+eventually quorvale_ended || fail "Quorvale.exe did not end after the close request"
 xdotool key Return # Retry
 sleep 1
 windows_titled 'Quorvale Uninstall *' 1 || fail "the uninstaller did not go on after Retry"
