@@ -37,6 +37,7 @@ void TImage::setPicture(const QString &path)
     m_decoded = QImage();
     m_decodedPart = QRect();
     m_decodingPart = visiblePart();
+    LoadImageDecoder(m_picture);
     m_decoding = std::async(std::launch::async, DecodeForDisplay, m_picture, m_decodingPart);
     update();
 }

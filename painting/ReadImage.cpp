@@ -8,6 +8,18 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace {
+
+// Only the decoder the file's suffix names.
+void ReadBySuffix(QImageReader &reader, const QString &path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
 QImage ReadImage(const QString &path, const QRect &clip)
 {
     const QImage decoded = DecodedImage(path);
@@ -19,9 +31,18 @@ QImage ReadImage(const QString &path, const QRect &clip)
         return QImage(decoded.constScanLine(part.top()) + part.left() * 3, part.width(), part.height(),
             decoded.bytesPerLine(), decoded.format());
     }
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader;
+    ReadBySuffix(reader, path);
     if (clip.isValid())
         reader.setClipRect(clip);
     return reader.read();
+}
+
+void LoadImageDecoder(const QString &path)
+{
+    if (!DecodedImage(path).isNull())
+        return;
+    QImageReader reader;
+    ReadBySuffix(reader, path);
+    reader.canRead(); // creates the decoder, loading its plugin
 }

@@ -13,3 +13,8 @@
 // An image decoded when the program was built (DecodedImage.h) is read from
 // there instead, and its part taken in place.
 QImage ReadImage(const QString &path, const QRect &clip = QRect());
+
+// Loads, on the calling thread, the decoder that ReadImage will use for the
+// image, if it needs one: under Wine, an image plugin first loaded by a
+// worker thread that then ended kept the program from ending.
+void LoadImageDecoder(const QString &path);
