@@ -13,13 +13,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 # -noreset: by default the server resets when its last client leaves, and
 # refuses connections while it does; the check that it answers is such a
 # client, so the program started next could fail to connect ("could not
-# connect to display"), in about one start in ten. (The Wine tests leave it
-# out: see ../wine/session.sh.)
-x_server_reset=-noreset
+# connect to display"), in about one start in ten.
 start_x_server() {
     local xvfb
     exec 3>"$e2e_workdir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp $x_server_reset >"$e2e_workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$e2e_workdir/xvfb.log" 2>&1 &
     xvfb=$!
     e2e_pids+=("$xvfb")
     exec 3>&-

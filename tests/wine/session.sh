@@ -5,11 +5,6 @@
 # (../e2e/xsession.sh), plus what talking to a program under Wine needs.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"
 export WINEDEBUG=-all
-# Under Wine the server resets when its last client leaves, as it always did
-# here: with -noreset, Quorvale.exe more often did not end on a close request
-# (launch_state.sh failed in 2 of 4 runs, against none of 4 without). It
-# sometimes does not end without it either, for a cause not yet found.
-x_server_reset=
 # Each test leaves the Wine prefix with no process still tied to its X server.
 trap 'wineserver --kill 2>/dev/null || true; e2e_cleanup' EXIT
 
