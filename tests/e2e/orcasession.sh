@@ -41,11 +41,7 @@ start_orca_session() {
         --disable main-window --user-prefs "$e2e_workdir/orca-prefs" --debug --debug-file "$orca_log" \
         >"$e2e_workdir/orca.out" 2>&1 &
     e2e_pids+=($!)
-    for _ in $(seq 300); do
-        grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null && break
-        sleep 0.1
-    done
-    grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
+    eventually grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
 }
 
 # The major version of the Orca that speaks, whose wording differs between releases.
@@ -69,9 +65,6 @@ spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
 # fails with what it did say otherwise.
 expect_speech() {
     local pattern=$1 what=$2
-    for _ in $(seq 300); do
-        spoken_since_mark | grep -Eq -- "$pattern" && return 0
-        sleep 0.1
-    done
-    fail "$what: expected Orca to speak /$pattern/; it spoke: $(spoken_since_mark)"
+    spoken_matches() { spoken_since_mark | grep -Eq -- "$pattern"; }
+    eventually spoken_matches || fail "$what: expected Orca to speak /$pattern/; it spoke: $(spoken_since_mark)"
 }

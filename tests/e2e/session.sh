@@ -29,12 +29,20 @@ fail() {
     exit 1
 }
 
-# Waits until a command succeeds, for up to thirty seconds: long enough for a
-# machine busy with other work, and only a failure waits that long.
-eventually() {
-    for _ in $(seq 300); do
-        "$@" && return 0
+# Waits until a command succeeds, for up to the given number of seconds by the
+# clock. Not a count of tries: on a busy machine each try takes longer, and a
+# failure must still report itself within the test's time limit.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
-    return 1
 }
+
+# Thirty seconds: long enough for a machine busy with other work, and only a failure waits that long.
+eventually() { within 30 "$@"; }
+
+# Whether the program started as app_pid has ended.
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }

@@ -63,7 +63,6 @@ swaymsg '[app_id=org.quorvale.Quorvale] fullscreen disable' >/dev/null
 eventually framed 514x336 || fail "the frame holds $(frame_inside) after full screen"
 
 swaymsg '[app_id=org.quorvale.Quorvale] kill' >/dev/null
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after sway's close request"
+eventually program_ended || fail "the program did not end after sway's close request"
 wait "$app_pid" || fail "the program ended with exit code $?: $(tail -n 20 "$e2e_workdir/program.log")"
 echo "1 passed, 0 failed"

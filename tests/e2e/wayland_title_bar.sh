@@ -158,7 +158,6 @@ start_on_weston "$program"
 window_shown_off none || fail "no window on the second start"
 pointer $((frame_x + close_x)) $((frame_y + buttons_y))
 xdotool click 1
-for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "close did not end the program"
+eventually program_ended || fail "close did not end the program"
 wait "$app_pid" || fail "the program ended with exit code $?"
 echo "1 passed, 0 failed"

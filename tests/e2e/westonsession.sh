@@ -44,12 +44,11 @@ start_on_weston() {
     env "$@" WAYLAND_DEBUG=client "$program" >"$e2e_workdir/protocol.log" 2>&1 &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    for _ in $(seq 600); do
-        sent_requests | grep -q '^wl_surface\.attach(wl_buffer' && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$e2e_workdir/protocol.log")"
-        sleep 0.1
-    done
-    fail "no frame from the program"
+    frame_sent() {
+        sent_requests | grep -q '^wl_surface\.attach(wl_buffer' ||
+            { program_ended && fail "the program ended: $(tail -n 5 "$e2e_workdir/protocol.log")"; false; }
+    }
+    within 60 frame_sent || fail "no frame from the program"
 }
 
 # The requests the program has sent so far, one a line as INTERFACE.REQUEST(ARGUMENTS),

@@ -22,12 +22,10 @@ start_x_server() {
     e2e_pids+=("$xvfb")
     exec 3>&-
     # A busy machine may take a while to get the server listening.
-    for _ in $(seq 600); do
-        [ -s "$e2e_workdir/display" ] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$e2e_workdir/display" ] || fail "Xvfb did not start: $(cat "$e2e_workdir/xvfb.log")"
+    display_chosen() {
+        [ -s "$e2e_workdir/display" ] || { kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended: $(cat "$e2e_workdir/xvfb.log")"; false; }
+    }
+    within 60 display_chosen || fail "Xvfb did not start: $(cat "$e2e_workdir/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_workdir/display")"
     eventually xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$e2e_workdir/xvfb.log")"
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb on $DISPLAY ended: $(cat "$e2e_workdir/xvfb.log")"
@@ -46,15 +44,21 @@ start_program() {
     e2e_pids+=("$app_pid")
     # Generous: a program's first start in a fresh Wine prefix takes seconds. A window that goes
     # while xdotool looks at it makes it fail: look again.
-    app_window=
-    for _ in $(seq 600); do
+    window_shown() {
         app_window=$(xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/null | head -n1) || true
-        [ -n "$app_window" ] && break
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n 20 "$e2e_workdir/program.log")"
-        sleep 0.1
-    done
-    [ -n "$app_window" ] || fail "no window titled Quorvale appeared"
+        [ -n "$app_window" ] || { program_ended && fail "the program ended: $(tail -n 20 "$e2e_workdir/program.log")"; false; }
+    }
+    within 60 window_shown ||
+        fail "no window titled Quorvale appeared; its windows: $(program_windows); it wrote: $(tail -n 20 "$e2e_workdir/program.log")"
     xdotool windowfocus --sync "$app_window"
+}
+
+# For a failure's message: the program's top-level windows, mapped or not, with their titles and state.
+program_windows() {
+    local window
+    for window in $(xdotool search --pid "$app_pid" 2>/dev/null); do
+        echo "$window $(xprop -id "$window" _NET_WM_NAME WM_STATE 2>&1 | tr '\n' ' ')"
+    done
 }
 
 # A fingerprint of a rectangle of the program's window: WIDTHxHEIGHT+X+Y.
@@ -74,7 +78,6 @@ no_longer_shows() { [ "$(pixels "$1")" != "$2" ]; }
 # REQUEST-CLOSE-TOOL) and expects the program to end with exit code 0.
 close_program() {
     "$1" "$app_window"
-    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+    eventually program_ended || fail "the program did not end after the close request"
     wait "$app_pid" || fail "the program ended with exit code $?: $(tail -n 20 "$e2e_workdir/program.log")"
 }

@@ -39,23 +39,13 @@ expect_code() {
     "$@" || code=$?
     [ "$code" = "$wanted" ] || fail "$* ended with exit code $code, not $wanted"
 }
-# Waits until at least COUNT windows have a title that the pattern matches whole.
-windows_titled() {
-    for _ in $(seq 300); do
-        [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Whether at least COUNT windows have a title that the pattern matches whole.
+titled() { [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge "$2" ]; }
+windows_titled() { eventually titled "$@"; }
 # Run plainly, the uninstaller hands over to a copy of itself in the temporary folder and ends at
 # once; waits for that copy to end.
-uninstaller_done() {
-    for _ in $(seq 300); do
-        pgrep -f 'nsu.\.tmp' >/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+no_uninstaller_copy() { ! pgrep -f 'nsu.\.tmp' >/dev/null; }
+uninstaller_done() { eventually no_uninstaller_copy; }
 
 wine start /unix "$shortcut"
 app_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvale$' | head -n1) ||
