@@ -24,8 +24,7 @@ start_orca_session() {
     e2e_pids+=("$(sed -n 2p <<<"$bus")")
 
     start_x_server
-    openbox --sm-disable >"$e2e_workdir/openbox.log" 2>&1 &
-    e2e_pids+=($!)
+    start_openbox
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_workdir/at-spi.log" 2>&1 &
     e2e_pids+=($!)
     eventually dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

@@ -19,21 +19,30 @@ source "$(dirname "$0")/table.sh"
 # or the fixed size kept.
 export HOME=$e2e_workdir/home
 mkdir -p "$HOME"
+
+# Starts a window manager and waits for the check window by which it announces itself.
+start_checked() {
+    "$@" >"$e2e_workdir/window-manager.log" 2>&1 &
+    e2e_pids+=($!)
+    window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually window_manager_running ||
+        fail "$window_manager did not start: $(cat "$e2e_workdir/window-manager.log"); $(x_server_state)"
+}
 case $window_manager in
 openbox)
-    command=(openbox --sm-disable)
+    start_window_manager() { start_openbox; }
     full_screen_size=514x336
     ;;
 fluxbox)
     # Its default style sets the desktop's picture with a tool it may not find, which then says so in a window.
     mkdir -p "$HOME/.fluxbox"
     echo 'background: none' >"$HOME/.fluxbox/overlay"
-    command=(fluxbox)
+    start_window_manager() { start_checked fluxbox; }
     full_screen_size=1024x768
     ;;
 xfwm4)
     # Its settings come over D-Bus: a private bus; no compositing on Xvfb.
-    command=(dbus-run-session xfwm4 --compositor=off --sm-client-disable)
+    start_window_manager() { start_checked dbus-run-session xfwm4 --compositor=off --sm-client-disable; }
     full_screen_size=1024x768
     ;;
 *) fail "unknown window manager $window_manager" ;;
@@ -49,11 +58,7 @@ toggle_full_screen() {
 }
 
 start_x_server
-"${command[@]}" >"$e2e_workdir/window-manager.log" 2>&1 &
-e2e_pids+=($!)
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually window_manager_running ||
-    fail "$window_manager did not start: $(cat "$e2e_workdir/window-manager.log"); $(x_server_state)"
+start_window_manager
 start_program "$program"
 
 property() { xprop -id "$app_window" "$@"; }

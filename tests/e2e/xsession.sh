@@ -31,6 +31,17 @@ start_x_server() {
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb on $DISPLAY ended: $(cat "$e2e_workdir/xvfb.log")"
 }
 
+# Starts openbox and waits until it manages windows. Its check window
+# (_NET_SUPPORTING_WM_CHECK) is up earlier, while it loads its settings: a
+# window mapped then can stay unmapped until some later X event wakes it, so
+# the wait is for the command it runs once it is ready.
+start_openbox() {
+    local ready=$e2e_workdir/openbox-ready
+    openbox --sm-disable --startup "touch $(printf %q "$ready")" >"$e2e_workdir/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    eventually test -e "$ready" || fail "openbox did not start: $(cat "$e2e_workdir/openbox.log"); $(x_server_state)"
+}
+
 # For a failure's message: whether the X server still answers, and what it said.
 x_server_state() {
     if xdpyinfo >/dev/null 2>&1; then echo "Xvfb answers on $DISPLAY"; else echo "Xvfb does not answer on $DISPLAY"; fi
