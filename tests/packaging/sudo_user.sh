@@ -19,6 +19,9 @@ scripts/in-root --layer "$root" bash -c '
     source scripts/lib/apt.sh
     apt_update >/dev/null
     apt_get install -y --no-install-recommends sudo procps >/dev/null  # procps: pgrep, to find the program
+    # The test command enters roots of its own with throwaway layers in /var/tmp, and overlayfs
+    # refuses a layer that lies on overlayfs, as all of this root does: a file system of their own.
+    mount -t tmpfs tmpfs /var/tmp
     useradd --create-home --shell /bin/bash builder
     # The user would type a password; here nobody is there to.
     echo "builder ALL=(ALL:ALL) NOPASSWD: ALL" >/etc/sudoers.d/builder
