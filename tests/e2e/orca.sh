@@ -66,12 +66,7 @@ xdotool type --delay 100 "35"
 expect_speech "00: WIND 173 degrees, 68 knots. 01: WIND 173 degrees, 136 knots. 02: WIND 173 degrees, 136 knots" \
     "a result change"
 
-# Orca's "read title" (Insert+KP_Enter).
-mark_speech
-xdotool key Insert+KP_Enter
-expect_speech "Quorvale" "read title"
-
-# F6 into the table, Down to row 01, where-am-I (KP_Enter), Escape back to the field.
+# F6 into the table, read title, Down to row 01, where-am-I (KP_Enter), Escape back to the field.
 # Entering, Orca reads the whole row; Orca 43 first says which table it is in. Orca 48
 # says that of no table: its speech for a cell drops what it made for the cell's ancestors.
 mark_speech
@@ -80,6 +75,13 @@ entered="'00.' '173 degrees, 68 knots.' '25 degrees Celsius.'"
 # The table's words come with the cell's, or before them when its own focus is handled first.
 [ "$(orca_major_version)" -ge 48 ] || entered="'Results.' 'table with 5 rows 3 columns\\.?' $entered"
 expect_speech "$entered" "F6 into the table"
+# Orca's "read title" (Insert+KP_Enter), here where Enter does nothing: Qt gives a screen reader
+# 100 ms to take a key, then hands it to the program, and a busy machine's Orca can take longer.
+# In a field the Enter would move on to the next one. Not right after where-am-I (KP_Enter),
+# which Orca would take as its second press.
+mark_speech
+xdotool key Insert+KP_Enter
+expect_speech "Quorvale" "read title"
 mark_speech
 xdotool key Down
 expect_speech "'01.' '173 degrees, 136 knots.' '23 degrees Celsius.'" "Down in the table"
