@@ -54,7 +54,22 @@ spoken() {
 }
 
 # Marks the point from which the next expectation looks.
-mark_speech() { speech_mark=$(spoken | wc -l); }
+mark_speech() {
+    speech_mark=$(spoken | wc -l)
+    orca_log_mark=$(wc -l <"$orca_log")
+}
+
+# For a failure's message: what Orca received and did since the mark, one line
+# each (events, keys, what it ignored and why, where it put focus), which
+# window has the keyboard, and what the program wrote.
+orca_handled_since_mark() {
+    echo "Orca since the mark:"
+    tail -n +"$((orca_log_mark + 1))" "$orca_log" |
+        grep -E 'EVENT MANAGER: (Ignoring|Dequeued)|PROCESS .* vvvvv|not active|ZOMBIE|DEAD|QT: |ORCA: |ERROR' |
+        sed 's/ *vvvvv *//g' | cut -c1-200 | tail -n 40
+    echo "The keyboard focus is on the window: $(xdotool getwindowfocus getwindowname 2>&1)"
+    echo "The program wrote: $(tail -n 10 "$e2e_workdir/program.log" 2>/dev/null)"
+}
 
 # Everything spoken since the mark, as one line.
 spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
@@ -65,5 +80,7 @@ spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
 expect_speech() {
     local pattern=$1 what=$2
     spoken_matches() { spoken_since_mark | grep -Eq -- "$pattern"; }
-    eventually spoken_matches || fail "$what: expected Orca to speak /$pattern/; it spoke: $(spoken_since_mark)"
+    eventually spoken_matches ||
+        fail "$what: expected Orca to speak /$pattern/; it spoke: $(spoken_since_mark)
+$(orca_handled_since_mark)"
 }
