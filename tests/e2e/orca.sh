@@ -20,6 +20,11 @@ e2e_pids+=("$dialog_pid")
 # Orca 43 reads the dialog's text and "OK push button"; Orca 48 names it an alert and says "OK button".
 expect_speech "OK (push )?button" "a GTK dialog"
 kill "$dialog_pid"
+# Gone, and no longer managed by openbox, before the program starts: openbox's
+# focus handling of a closing window must not cross the program's first focus.
+wait "$dialog_pid" 2>/dev/null || true
+no_managed_window() { ! xprop -root _NET_CLIENT_LIST | grep -q 0x; }
+eventually no_managed_window || fail "the dialog's window was still managed: $(xprop -root _NET_CLIENT_LIST)"
 
 # Each field on focus: its name, value and role, and its unit; never the
 # selection that entering makes, nor the step buttons.
