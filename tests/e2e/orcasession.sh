@@ -15,7 +15,11 @@ start_orca_session() {
     export XDG_DATA_HOME="$e2e_workdir/home/.local/share" XDG_RUNTIME_DIR="$e2e_workdir/run"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$e2e_workdir/orca-prefs"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'LogDir "'"$e2e_workdir"'"' \
+    # The dummy module plays a sound file; ALSA's null device takes it silently. Without a sound
+    # device that opens, speech-dispatcher refuses to start, and Orca, which starts it on demand,
+    # tries again in its main loop each time it activates a script.
+    printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
+        'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'LogDir "'"$e2e_workdir"'"' \
         >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
     local bus
@@ -41,6 +45,8 @@ start_orca_session() {
         >"$e2e_workdir/orca.out" 2>&1 &
     e2e_pids+=($!)
     eventually grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
+    ! grep -q "Speech Dispatcher service failed to connect" "$orca_log" ||
+        fail "Orca could not reach speech-dispatcher: $(grep -i error "$e2e_workdir/speech-dispatcher.log" | tail -n 5)"
 }
 
 # The major version of the Orca that speaks, whose wording differs between releases.
