@@ -54,9 +54,10 @@ orca_major_version() {
     /usr/bin/python3 -c 'import orca.orca_platform as platform; print(platform.version.split(".")[0])'
 }
 
-# What Orca has spoken so far, one utterance a line.
+# What Orca has spoken so far, one utterance a line, in its quotes: without the
+# voice Orca logs after it, a Python dict that nests once speech-dispatcher names voices.
 spoken() {
-    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed 's/ *{[^}]*}$//'
+    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed "s/' *{'.*}\$/'/"
 }
 
 # Marks the point from which the next expectation looks.
