@@ -54,32 +54,30 @@ orca_major_version() {
     /usr/bin/python3 -c 'import orca.orca_platform as platform; print(platform.version.split(".")[0])'
 }
 
-# What Orca has spoken so far, one utterance a line, in its quotes: without the
-# voice Orca logs after it, a Python dict that nests once speech-dispatcher names voices.
-spoken() {
-    sed -n "s/^.*SPEECH OUTPUT: //p" "$orca_log" | sed "s/' *{'.*}\$/'/"
-}
+# Orca's utterances in its debug log on standard input, one a line, in their
+# quotes: without the voice Orca logs after each, a Python dict that nests once
+# speech-dispatcher names voices.
+utterances() { sed -n "s/^.*SPEECH OUTPUT: //p" | sed "s/' *{'.*}\$/'/"; }
 
-# Marks the point from which the next expectation looks.
-mark_speech() {
-    speech_mark=$(spoken | wc -l)
-    orca_log_mark=$(wc -l <"$orca_log")
-}
+# Marks the point from which the next expectation looks: the end of Orca's debug log so far.
+mark_speech() { orca_log_mark=$(wc -l <"$orca_log"); }
+
+orca_log_since_mark() { tail -n +"$((orca_log_mark + 1))" "$orca_log"; }
+
+# Everything spoken since the mark, as one line.
+spoken_since_mark() { orca_log_since_mark | utterances | tr '\n' ' '; }
 
 # For a failure's message: what Orca received and did since the mark, one line
 # each (events, keys, what it ignored and why, where it put focus), which
 # window has the keyboard, and what the program wrote.
 orca_handled_since_mark() {
     echo "Orca since the mark:"
-    tail -n +"$((orca_log_mark + 1))" "$orca_log" |
+    orca_log_since_mark |
         grep -E 'EVENT MANAGER: (Ignoring|Dequeued)|PROCESS .* vvvvv|not active|ZOMBIE|DEAD|QT: |ORCA: |ERROR' |
         sed 's/ *vvvvv *//g' | cut -c1-200 | tail -n 40
     echo "The keyboard focus is on the window: $(xdotool getwindowfocus getwindowname 2>&1)"
-    echo "The program wrote: $(tail -n 10 "$e2e_workdir/program.log" 2>/dev/null)"
+    echo "The program wrote: $(program_wrote)"
 }
-
-# Everything spoken since the mark, as one line.
-spoken_since_mark() { spoken | tail -n +"$((speech_mark + 1))" | tr '\n' ' '; }
 
 # Waits (up to 30 seconds: a busy machine starts a program slowly) until Orca
 # has spoken text matching the extended regular expression since the mark;

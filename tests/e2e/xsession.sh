@@ -57,12 +57,15 @@ start_program() {
     # while xdotool looks at it makes it fail: look again.
     window_shown() {
         app_window=$(xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/null | head -n1) || true
-        [ -n "$app_window" ] || { program_ended && fail "the program ended: $(tail -n 20 "$e2e_workdir/program.log")"; false; }
+        [ -n "$app_window" ] || { program_ended && fail "the program ended: $(program_wrote)"; false; }
     }
     within 60 window_shown ||
-        fail "no window titled Quorvale appeared; its windows: $(program_windows); it wrote: $(tail -n 20 "$e2e_workdir/program.log")"
+        fail "no window titled Quorvale appeared; its windows: $(program_windows); it wrote: $(program_wrote)"
     xdotool windowfocus --sync "$app_window"
 }
+
+# For a failure's message: the last of what the program wrote.
+program_wrote() { tail -n 20 "$e2e_workdir/program.log" 2>/dev/null; }
 
 # For a failure's message: the program's top-level windows, mapped or not, with their titles and state.
 program_windows() {
@@ -90,5 +93,5 @@ no_longer_shows() { [ "$(pixels "$1")" != "$2" ]; }
 close_program() {
     "$1" "$app_window"
     eventually program_ended || fail "the program did not end after the close request"
-    wait "$app_pid" || fail "the program ended with exit code $?: $(tail -n 20 "$e2e_workdir/program.log")"
+    wait "$app_pid" || fail "the program ended with exit code $?: $(program_wrote)"
 }
