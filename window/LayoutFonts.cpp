@@ -9,6 +9,10 @@
 
 namespace {
 
+const QString tahoma = QStringLiteral("Tahoma");
+// The corner tag's display font.
+const QString captureIt = QStringLiteral("Capture it 2");
+
 // The Tahoma-metric font the build names, read in place: mapped rather than
 // copied, and kept open and mapped while the program runs, as the font
 // database draws glyphs straight from it. Without the file, the system's
@@ -31,13 +35,18 @@ void EnsureLayoutFonts()
         // The plain list of installed families: asking for one family by name
         // runs the font configuration's alias rules, a third of our start-up.
         const QStringList installed = QFontDatabase::families();
-        if (!installed.contains(QStringLiteral("Tahoma")))
+        if (!installed.contains(tahoma))
             AddTahomaSubstitute();
         // The corner tag's display font is rarely installed; Tahoma at its size
         // fills the tag's box exactly, where the usual fallbacks overflow it.
-        if (!installed.contains(QStringLiteral("Capture it 2")))
-            QFont::insertSubstitution(QStringLiteral("Capture it 2"), QStringLiteral("Tahoma"));
+        if (!installed.contains(captureIt))
+            QFont::insertSubstitution(captureIt, tahoma);
         return true;
     }();
     Q_UNUSED(ensured);
+}
+
+QStringList LayoutFamilies()
+{
+    return {tahoma, captureIt};
 }
