@@ -5,6 +5,7 @@
 #include "ChooseTitleBar.h"
 #include "DesktopTheme.h"
 #include "DisplayConnection.h"
+#include "FirstFrameFonts.h"
 #include "LaunchState.h"
 #include "ReadImage.h"
 #include "Unit1.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     PrepareDisplayConnection();
     DeferDesktopTheme();
     QApplication application(argc, argv);
+    UseLayoutFontsOnly();
     ChooseTitleBar();
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
@@ -24,8 +26,10 @@ int main(int argc, char *argv[])
     // A launcher that asks for a minimized or maximized start gets it.
     Form1.setWindowState(LaunchWindowState());
     Form1.show();
-    // No one sees the task bar's icon or the desktop's theme in the first frame: they need not delay it.
+    // No one sees the task bar's icon, the desktop's theme or any font but the layout's in the
+    // first frame: they need not delay it.
     AfterFirstFrame(&Form1, [] {
+        UseAllFonts();
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/resources/quorvale.png")))));
         LoadDesktopTheme();
     });
