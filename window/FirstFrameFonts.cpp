@@ -5,72 +5,115 @@
 
 #include "LayoutFonts.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QtGui/private/qfontdatabase_p.h>
 
 #include <fontconfig/fontconfig.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 bool layoutFontsOnly = false;
 
-// Of the configuration's folder of rules, the ones a layout that names its
-// fonts can need: all but family substitution (30 to 49) and generic aliases
-// (60 to 69), which are most of the parsing.
-bool NeededForNamedFonts(const QString &ruleFile)
+// Whether a file of rules can change how the layout's fonts are found or
+// drawn: what Qt reads of a matched font is antialiasing, hinting, subpixel
+// order and LCD filter; beside those, font folders, caches, the files it
+// includes and rules for scanning fonts, which shape the caches every
+// program shares. Family substitution, aliases, font selection and
+// synthesis, most of the rules, cannot.
+bool CanChangeLayoutFonts(std::string_view rules)
 {
-    bool numbered = false;
-    const int number = ruleFile.section(QLatin1Char('-'), 0, 0).toInt(&numbered);
-    return numbered && !(number >= 30 && number <= 49) && !(number >= 60 && number <= 69);
+    static constexpr std::string_view mentions[] = {"antialias", "hint", "rgba", "lcdfilter", "<dir", "<cachedir",
+        "<include", "\"scan\""};
+    return std::any_of(std::begin(mentions), std::end(mentions),
+        [&](std::string_view mention) { return rules.find(mention) != std::string_view::npos; });
 }
 
-// The system's own configuration (font folders, caches), with only those
-// rules of its folder, and the layout's families the only fonts listed.
-// Empty where the configuration is not laid out as expected.
-QByteArray LayoutFontsConfiguration(FcConfig *config)
+// Plain system calls: a few dozen small files, read before the first frame.
+std::string FileText(const std::string &path)
+{
+    std::string text;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return text;
+    char buffer[16384];
+    for (ssize_t read; (read = ::read(file, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(read));
+    ::close(file);
+    return text;
+}
+
+// The files of rules fontconfig reads from a folder, in its order.
+std::vector<std::string> RuleFiles(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *entries = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (!name.empty() && name.front() >= '0' && name.front() <= '9' && name.ends_with(".conf"))
+                names.emplace_back(name);
+        }
+        ::closedir(entries);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string XmlText(const QString &text)
+{
+    return text.toHtmlEscaped().toStdString();
+}
+
+// The system's own configuration (font folders, caches), with only those of
+// its folder's rules that can change the layout's fonts, and the layout's
+// families the only fonts listed. Empty where the configuration is not laid
+// out as expected.
+std::string LayoutFontsConfiguration(FcConfig *config)
 {
     // Asked of the new configuration: asking the current one would load it whole.
     const std::unique_ptr<FcChar8, decltype(&FcStrFree)> mainFile(FcConfigGetFilename(config, nullptr), &FcStrFree);
     if (!mainFile)
         return {};
-    const QString mainPath = QFile::decodeName(reinterpret_cast<const char *>(mainFile.get()));
-    QFile file(mainPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString configuration = QString::fromUtf8(file.readAll());
+    const std::string mainPath = reinterpret_cast<const char *>(mainFile.get());
+    std::string configuration = FileText(mainPath);
 
-    const QString rulesInclude = QStringLiteral("<include ignore_missing=\"yes\">conf.d</include>");
-    if (configuration.count(rulesInclude) != 1)
+    constexpr std::string_view rulesInclude = "<include ignore_missing=\"yes\">conf.d</include>";
+    const std::size_t rulesAt = configuration.find(rulesInclude);
+    if (rulesAt == std::string::npos || configuration.find(rulesInclude, rulesAt + 1) != std::string::npos)
         return {};
-    const QDir rules(QFileInfo(mainPath).dir().filePath(QStringLiteral("conf.d")));
-    QString includes;
-    for (const QString &rule : rules.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name)) {
-        if (NeededForNamedFonts(rule))
-            includes += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n")
-                            .arg(rules.filePath(rule).toHtmlEscaped());
+    const std::string rulesFolder = mainPath.substr(0, mainPath.rfind('/') + 1) + "conf.d/";
+    std::string includes;
+    for (const std::string &name : RuleFiles(rulesFolder)) {
+        if (CanChangeLayoutFonts(FileText(rulesFolder + name)))
+            includes += "<include ignore_missing=\"yes\">" + XmlText(QFile::decodeName((rulesFolder + name).c_str()))
+                + "</include>\n";
     }
-    configuration.replace(rulesInclude, includes);
+    configuration.replace(rulesAt, rulesInclude.size(), includes);
 
-    QString accepted;
-    for (const QString &family : LayoutFamilies())
-        accepted += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>")
-                        .arg(family.toHtmlEscaped());
-    const QString onlyLayoutFamilies = QStringLiteral(
-        // An empty pattern rejects every font; fontconfig 2.15 no longer lets the glob "*" do so.
-        "<selectfont><acceptfont>%1</acceptfont><rejectfont><pattern/></rejectfont></selectfont>\n"
-        "</fontconfig>").arg(accepted);
-    const qsizetype end = configuration.lastIndexOf(QStringLiteral("</fontconfig>"));
-    if (end < 0)
+    constexpr std::string_view end = "</fontconfig>";
+    const std::size_t endAt = configuration.rfind(end);
+    if (endAt == std::string::npos)
         return {};
-    configuration.replace(end, qsizetype(QStringLiteral("</fontconfig>").size()), onlyLayoutFamilies);
-    return configuration.toUtf8();
+    std::string onlyLayoutFamilies = "<selectfont><acceptfont>";
+    for (const QString &family : LayoutFamilies())
+        onlyLayoutFamilies += "<pattern><patelt name=\"family\"><string>" + XmlText(family) + "</string></patelt></pattern>";
+    // An empty pattern rejects every font; fontconfig 2.15 no longer lets the glob "*" do so.
+    onlyLayoutFamilies += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont>\n";
+    configuration.replace(endAt, end.size(), onlyLayoutFamilies + std::string(end));
+    return configuration;
 }
 
 } // namespace
@@ -83,9 +126,9 @@ void UseLayoutFontsOnly()
         || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
         return;
     FcConfig *config = FcConfigCreate();
-    const QByteArray configuration = LayoutFontsConfiguration(config);
-    layoutFontsOnly = !configuration.isEmpty()
-        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(configuration.constData()), FcTrue)
+    const std::string configuration = LayoutFontsConfiguration(config);
+    layoutFontsOnly = !configuration.empty()
+        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(configuration.c_str()), FcTrue)
         && FcConfigSetCurrent(config);
     FcConfigDestroy(config);
 }
