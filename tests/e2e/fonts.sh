@@ -72,7 +72,9 @@ look_at
 [ "$window_seen" = "$whole_window" ] || fail "the window differs from the one drawn with the whole font configuration"
 [ "$menu_seen" = "$whole_menu" ] || fail "the context menu differs from the one drawn with the whole font configuration"
 
-look_at LD_PRELOAD="$keep_first_frame_fonts"
+# A sanitized program wants its sanitizer's runtime first of all libraries; the
+# preloaded one replaces nothing the runtime watches.
+look_at LD_PRELOAD="$keep_first_frame_fonts" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 [ "$window_seen" = "$whole_window" ] ||
     fail "the first frame's fonts differ from the whole font configuration's (user's rendering settings?)"
 # Proves the comparison above can see the menu's font come from the whole set.
