@@ -4,17 +4,18 @@
 #include "DecodedImage.h"
 
 #include <QResource>
+#include <QtEndian>
 
 #include <cstring>
 
 namespace {
 
-// Built and read on the same machine: in its own byte order.
+// Little-endian, whichever machines build and run the program.
 struct Header
 {
-    quint32 width;
-    quint32 height;
-    quint32 bytesPerLine;
+    quint32_le width;
+    quint32_le height;
+    quint32_le bytesPerLine;
 };
 
 } // namespace
@@ -36,7 +37,7 @@ QImage DecodedImage(const QString &path)
 QByteArray DecodedImageData(const QImage &image)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_RGB888);
-    const Header header{quint32(pixels.width()), quint32(pixels.height()), quint32(pixels.bytesPerLine())};
+    const Header header{quint32_le(pixels.width()), quint32_le(pixels.height()), quint32_le(pixels.bytesPerLine())};
     QByteArray data(reinterpret_cast<const char *>(&header), sizeof header);
     data.append(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes());
     return data;
