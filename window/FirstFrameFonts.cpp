@@ -17,7 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,18 +29,35 @@ namespace {
 
 bool layoutFontsOnly = false;
 
+// Whether, somewhere in text, one of words follows the character mark.
+bool AnyAfter(std::string_view text, char mark, std::initializer_list<std::string_view> words)
+{
+    const char *const end = text.data() + text.size();
+    for (const char *at = text.data(); (at = static_cast<const char *>(std::memchr(at, mark, end - at)));) {
+        const std::string_view rest(++at, end);
+        // The first letter rules out most places without a call.
+        if (std::any_of(words.begin(), words.end(), [&](std::string_view word) {
+                return !rest.empty() && rest.front() == word.front() && rest.starts_with(word);
+            }))
+            return true;
+    }
+    return false;
+}
+
 // Whether a file of rules can change how the layout's fonts are found or
 // drawn: what Qt reads of a matched font is antialiasing, hinting, subpixel
 // order and LCD filter; beside those, font folders, caches, the files it
 // includes and rules for scanning fonts, which shape the caches every
 // program shares. Family substitution, aliases, font selection and
-// synthesis, most of the rules, cannot.
+// synthesis, most of the rules, cannot. Properties and the scan target are
+// named in attribute values, the rest are elements: looking only after
+// quotes and angle brackets reads a few dozen files at a glance.
 bool CanChangeLayoutFonts(std::string_view rules)
 {
-    static constexpr std::string_view mentions[] = {"antialias", "hint", "rgba", "lcdfilter", "<dir", "<cachedir",
-        "<include", "\"scan\""};
-    return std::any_of(std::begin(mentions), std::end(mentions),
-        [&](std::string_view mention) { return rules.find(mention) != std::string_view::npos; });
+    const auto values = {std::string_view("antialias"), std::string_view("hint"), std::string_view("autohint"),
+        std::string_view("rgba"), std::string_view("lcdfilter"), std::string_view("scan")};
+    return AnyAfter(rules, '<', {"dir", "cachedir", "include"}) || AnyAfter(rules, '"', values)
+        || AnyAfter(rules, '\'', values);
 }
 
 // Plain system calls: a few dozen small files, read before the first frame.
