@@ -18,12 +18,41 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 bool IsLeavingTheField(Qt::FocusReason reason)
 {
     // Another window or a popup (such as the context menu) only borrows the focus.
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The selection's colour for a field, and its text's. Every field asks the
+// same of the same colours, once for each colour group and again when its
+// palette changes, and each answer costs dozens of colour conversions: the
+// last answers are kept.
+std::pair<QColor, QColor> SelectionColours(const QColor &highlight, const QColor &base)
+{
+    struct Answer
+    {
+        QRgba64 highlight;
+        QRgba64 base;
+        QColor selection;
+        QColor text;
+    };
+    static std::array<Answer, 3> answers; // as many as colour groups
+    static std::size_t next = 0;
+    for (const Answer &answer : answers) {
+        if (answer.selection.isValid() && answer.highlight == highlight.rgba64() && answer.base == base.rgba64())
+            return {answer.selection, answer.text};
+    }
+    Answer &answer = answers[next];
+    next = (next + 1) % answers.size();
+    const QColor selection = ReadableAgainst(highlight, base, TSpinEdit::SelectionContrast);
+    answer = {highlight.rgba64(), base.rgba64(), selection, TextColourOn(selection)};
+    return {answer.selection, answer.text};
 }
 
 // A flat face with a small solid triangle, drawn row by row so that it sits on
@@ -230,10 +259,10 @@ void TSpinEdit::keepSelectionReadable()
     const QPalette desktop = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
     QPalette readable;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor highlight = ReadableAgainst(
-            desktop.color(group, QPalette::Highlight), palette().color(group, QPalette::Base), SelectionContrast);
-        readable.setColor(group, QPalette::Highlight, highlight);
-        readable.setColor(group, QPalette::HighlightedText, TextColourOn(highlight));
+        const auto [selection, text] =
+            SelectionColours(desktop.color(group, QPalette::Highlight), palette().color(group, QPalette::Base));
+        readable.setColor(group, QPalette::Highlight, selection);
+        readable.setColor(group, QPalette::HighlightedText, text);
     }
     // Setting the palette comes back here as a palette change: stop once it holds.
     if (readable.resolve(palette()) != palette())
