@@ -3,6 +3,7 @@
 
 #include "FirstFrameFonts.h"
 
+#include "FontRules.h"
 #include "LayoutFonts.h"
 
 #include <QFile>
@@ -17,8 +18,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,37 +27,6 @@
 namespace {
 
 bool layoutFontsOnly = false;
-
-// Whether, somewhere in text, one of words follows the character mark.
-bool AnyAfter(std::string_view text, char mark, std::initializer_list<std::string_view> words)
-{
-    const char *const end = text.data() + text.size();
-    for (const char *at = text.data(); (at = static_cast<const char *>(std::memchr(at, mark, end - at)));) {
-        const std::string_view rest(++at, end);
-        // The first letter rules out most places without a call.
-        if (std::any_of(words.begin(), words.end(), [&](std::string_view word) {
-                return !rest.empty() && rest.front() == word.front() && rest.starts_with(word);
-            }))
-            return true;
-    }
-    return false;
-}
-
-// Whether a file of rules can change how the layout's fonts are found or
-// drawn: what Qt reads of a matched font is antialiasing, hinting, subpixel
-// order and LCD filter; beside those, font folders, caches, the files it
-// includes and rules for scanning fonts, which shape the caches every
-// program shares. Family substitution, aliases, font selection and
-// synthesis, most of the rules, cannot. Properties and the scan target are
-// named in attribute values, the rest are elements: looking only after
-// quotes and angle brackets reads a few dozen files at a glance.
-bool CanChangeLayoutFonts(std::string_view rules)
-{
-    const auto values = {std::string_view("antialias"), std::string_view("hint"), std::string_view("autohint"),
-        std::string_view("rgba"), std::string_view("lcdfilter"), std::string_view("scan")};
-    return AnyAfter(rules, '<', {"dir", "cachedir", "include"}) || AnyAfter(rules, '"', values)
-        || AnyAfter(rules, '\'', values);
-}
 
 // Plain system calls: a few dozen small files, read before the first frame.
 std::string FileText(const std::string &path)
@@ -113,13 +81,18 @@ std::string LayoutFontsConfiguration(FcConfig *config)
     if (rulesAt == std::string::npos || configuration.find(rulesInclude, rulesAt + 1) != std::string::npos)
         return {};
     const std::string rulesFolder = mainPath.substr(0, mainPath.rfind('/') + 1) + "conf.d/";
-    std::string includes;
+    std::vector<std::string> families;
+    for (const QString &family : LayoutFamilies())
+        families.push_back(family.toStdString());
+    std::string rules;
     for (const std::string &name : RuleFiles(rulesFolder)) {
-        if (CanChangeLayoutFonts(FileText(rulesFolder + name)))
-            includes += "<include ignore_missing=\"yes\">" + XmlText(QFile::decodeName((rulesFolder + name).c_str()))
-                + "</include>\n";
+        const std::string path = rulesFolder + name;
+        const LayoutFontRules kept = LayoutFontRulesOf(FileText(path), families);
+        rules += kept.whole
+            ? "<include ignore_missing=\"yes\">" + XmlText(QFile::decodeName(path.c_str())) + "</include>\n"
+            : kept.rules;
     }
-    configuration.replace(rulesAt, rulesInclude.size(), includes);
+    configuration.replace(rulesAt, rulesInclude.size(), rules);
 
     constexpr std::string_view end = "</fontconfig>";
     const std::size_t endAt = configuration.rfind(end);

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which of the system's font rules the first frame's configuration keeps.
+
+#include "FontRules.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray File(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n" + body
+        + "\n</fontconfig>\n";
+}
+
+const QByteArray scanRule = "<match target=\"scan\"><test name=\"family\"><string>Delicious</string></test>"
+                            "<edit name=\"weight\"><const>heavy</const></edit></match>";
+const QByteArray hintRule = "<match target=\"font\"><edit mode=\"append\" name=\"hintstyle\"><const>hintslight</const>"
+                            "</edit></match>";
+const QByteArray aliasRule = "<alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>";
+
+QByteArray UnhintedFor(const QByteArray &test)
+{
+    return "<match target=\"font\">" + test + "<edit name=\"hinting\"><bool>false</bool></edit></match>";
+}
+
+} // namespace
+
+class FontRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kept_data();
+    void kept();
+};
+
+void FontRulesTest::kept_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QByteArray>("rules");
+
+    // What Qt reads of a matched font.
+    for (const QByteArray &rule : {hintRule,
+             QByteArray("<match target=\"font\"><edit name=\"antialias\"><bool>true</bool></edit></match>"),
+             QByteArray("<match target=\"font\"><edit name=\"autohint\"><bool>true</bool></edit></match>"),
+             QByteArray("<match target='font'><edit name='rgba'><const>rgb</const></edit></match>"),
+             QByteArray("<match target=\"font\"><edit name=\"lcdfilter\"><const>lcddefault</const></edit></match>")})
+        QTest::newRow(rule.mid(rule.indexOf("name=") + 6, 8)) << File(aliasRule + rule) << false << rule + '\n';
+
+    // Kept whole: what these name is found from the file's own place.
+    QTest::newRow("the user's settings") << File("<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf"
+                                                 "</include>\n" + hintRule)
+                                         << true << QByteArray();
+    QTest::newRow("a font folder") << File("<dir>/opt/fonts</dir>") << true << QByteArray();
+    QTest::newRow("a cache folder") << File("<cachedir prefix=\"xdg\">fontconfig</cachedir>") << true << QByteArray();
+
+    // Rules for scanning fonts, as they stand.
+    QTest::newRow("scanning, among other rules") << File(aliasRule + scanRule + "<match target=\"font\"><edit name="
+                                                                                "\"embolden\"><bool>true</bool></edit></match>")
+                                                 << false << scanRule + '\n';
+    QTest::newRow("two, in order") << File(hintRule + aliasRule + scanRule) << false << hintRule + '\n' + scanRule + '\n';
+    QTest::newRow("set aside in a comment") << File("<!-- " + scanRule + " -->") << false << QByteArray();
+    QTest::newRow("around a comment") << File("<match target=\"scan\"><!-- </match> --><edit name=\"a\"/></match>")
+                                      << false << QByteArray("<match target=\"scan\"><edit name=\"a\"/></match>\n");
+    QTest::newRow("after an empty rule") << File("<match target=\"scan\"/>" + scanRule) << false << scanRule + '\n';
+    QTest::newRow("unfinished") << File("<match target=\"scan\"><edit name=\"a\"/>") << false << QByteArray();
+
+    // Rules for other families never reach the layout's.
+    const QByteArray otherFamily = UnhintedFor("<test name=\"family\"><string>DejaVu Sans</string></test>"
+                                               "<test compare=\"less\" name=\"pixelsize\"><double>7.5</double></test>");
+    QTest::newRow("for another family") << File(otherFamily) << false << QByteArray();
+    for (const QByteArray &test :
+        {QByteArray("<test name=\"family\"><string>tahoma</string></test>"),
+            QByteArray("<test name='family'><string>CaptureIt 2</string></test>"),
+            QByteArray("<test name=\"family\"><string>DejaVu Sans</string><string>Tahoma</string></test>"),
+            QByteArray("<test name=\"family\" compare=\"not_eq\"><string>DejaVu Sans</string></test>"),
+            QByteArray("<test qual=\"all\" name=\"family\"><string>DejaVu Sans</string></test>"),
+            QByteArray("<test name=\"family\"><name>family</name></test>"),
+            QByteArray("<test name=\"foundry\"><string>farsiweb</string></test>")}) {
+        const QByteArray rule = UnhintedFor(test);
+        QTest::newRow(test.constData()) << File(rule) << false << rule + '\n';
+    }
+
+    QTest::newRow("aliases") << File(aliasRule) << false << QByteArray();
+    QTest::newRow("synthetic bold") << File("<match target=\"font\"><test name=\"weight\" compare=\"less_eq\">"
+                                            "<const>medium</const></test><edit name=\"embolden\" mode=\"assign\">"
+                                            "<bool>true</bool></edit></match>")
+                                    << false << QByteArray();
+    QTest::newRow("font selection") << File("<selectfont><rejectfont><glob>*.pcf.gz</glob></rejectfont></selectfont>")
+                                    << false << QByteArray();
+    QTest::newRow("empty") << QByteArray() << false << QByteArray();
+}
+
+void FontRulesTest::kept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, whole);
+    QFETCH(QByteArray, rules);
+    const LayoutFontRules kept = LayoutFontRulesOf(std::string_view(file.constData(), file.size()), {"Tahoma", "Capture it 2"});
+    QCOMPARE(kept.whole, whole);
+    QCOMPARE(QByteArray::fromStdString(kept.rules), rules);
+}
+
+QTEST_APPLESS_MAIN(FontRulesTest)
+#include "tst_fontrules.moc"
