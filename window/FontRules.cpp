@@ -78,18 +78,20 @@ bool NamesOnlyOtherFamilies(std::string_view rule, const std::vector<std::string
         if (!AnyInQuotes(tag, {"family\"", "family'"}) || tag.find("qual=") != npos
             || (tag.find("compare=") != npos && !AnyInQuotes(tag, {"eq\"", "eq'"})))
             continue;
-        std::string_view values = rule.substr(tagEnd + 1, end - tagEnd - 1);
+        constexpr std::string_view stringStart = "<string>";
+        constexpr std::string_view stringEnd = "</string>";
+        const std::string_view values = rule.substr(tagEnd + 1, end - tagEnd - 1);
         bool others = false;
         for (std::size_t at = values.find('<'); at != npos; at = values.find('<', at + 1)) {
             const std::string_view element = values.substr(at);
-            if (element.starts_with("</string>"))
+            if (element.starts_with(stringEnd))
                 continue;
-            if (!element.starts_with("<string>"))
+            if (!element.starts_with(stringStart))
                 return false; // a value we do not read
-            const std::size_t valueEnd = element.find("</string>");
+            const std::size_t valueEnd = element.find(stringEnd);
             if (valueEnd == npos)
                 return false;
-            const std::string key = FamilyKey(element.substr(8, valueEnd - 8));
+            const std::string key = FamilyKey(element.substr(stringStart.size(), valueEnd - stringStart.size()));
             if (std::any_of(families.begin(), families.end(),
                     [&](const std::string &family) { return FamilyKey(family) == key; }))
                 return false;
