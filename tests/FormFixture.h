@@ -9,6 +9,7 @@
 #include "TSpinEdit.h"
 #include "TableCells.h"
 #include "Unit1.h"
+#include "WaylandLimits.h"
 
 #include <QMap>
 #include <QStringList>
@@ -91,7 +92,12 @@ public:
         m_form->activateWindow();
         return QTest::qWaitForWindowActive(m_form.get());
     }
-    void close() { m_form.reset(); }
+    void close()
+    {
+        if (m_form)
+            WaitForLastFrameAnswered(m_form.get());
+        m_form.reset();
+    }
 
     // Gives the field the focus, as Tab would, with part of its text selected; false if it never gets it.
     static bool EditSelecting(TSpinEdit *edited, int start, int length)

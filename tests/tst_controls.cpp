@@ -66,6 +66,7 @@ struct TwoFields
         window.show();
         window.activateWindow();
     }
+    ~TwoFields() { WaitForLastFrameAnswered(&window); }
 };
 
 } // namespace

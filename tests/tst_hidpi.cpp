@@ -44,6 +44,7 @@ void HiDpiTest::init()
 
 void HiDpiTest::cleanup()
 {
+    WaitForLastFrameAnswered(m_form.get());
     m_form.reset();
 }
 

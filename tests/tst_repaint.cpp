@@ -99,6 +99,7 @@ void RepaintTest::keystroke_repaints_only_the_field_and_changed_cells()
                                                .arg(outside.boundingRect().height())
                                                .arg(outside.boundingRect().x())
                                                .arg(outside.boundingRect().y())));
+    QVERIFY(WaitForLastFrameAnswered(&form));
 }
 
 QTEST_MAIN(RepaintTest)
