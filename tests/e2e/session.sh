@@ -44,5 +44,11 @@ within() {
 # Thirty seconds: long enough for a machine busy with other work, and only a failure waits that long.
 eventually() { within 30 "$@"; }
 
+# For a program on Wayland in the sanitizer run: Mesa's EGL, which Qt's
+# Wayland client asks for a GPU, keeps an allocation made by a driver module
+# it unloads again. Only unwinding in full reaches, below it, what lsan.supp
+# passes over.
+unwind_allocations_fully() { [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0; }
+
 # Whether the program started as app_pid has ended.
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }

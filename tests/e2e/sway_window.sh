@@ -30,6 +30,7 @@ start_sway() {
     local sockets=("$runtime"/sway-ipc.*.sock) displays=("$runtime"/wayland-*.lock)
     displays[0]=${displays[0]%.lock}
     export XDG_RUNTIME_DIR=$runtime SWAYSOCK=${sockets[0]} WAYLAND_DISPLAY=${displays[0]##*/} QT_QPA_PLATFORM=wayland
+    unwind_allocations_fully
 }
 
 # The program's window in sway's tree, as JSON.

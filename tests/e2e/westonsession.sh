@@ -30,10 +30,7 @@ start_weston() {
     e2e_pids+=($!)
     eventually [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$e2e_workdir/weston.log")"
     export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
-    # In the sanitizer run: Mesa's EGL, which Qt's Wayland client asks for a
-    # GPU, keeps an allocation made by a driver module it unloads again. Only
-    # unwinding in full names libEGL below it, which lsan.supp passes over.
-    [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+    unwind_allocations_fully
 }
 
 # Starts a program there, with any VARIABLE=VALUE given after it, its protocol
