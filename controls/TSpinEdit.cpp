@@ -110,7 +110,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
             QAccessible::updateAccessibility(&event);
         }
     });
-    keepSelectionReadable();
+    followParentPalette();
 }
 
 std::optional<std::int32_t> TSpinEdit::heldInteger() const
@@ -246,8 +246,27 @@ void TSpinEdit::paintEvent(QPaintEvent *event)
 void TSpinEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::ParentChange)
+        followParentPalette();
+    else if (event->type() == QEvent::PaletteChange)
         keepSelectionReadable();
+}
+
+// The desktop's highlight comes through the parent's palette. The field sets
+// its own, so a change of that colour alone leaves the field's palette as it
+// was and sends the field no palette change: the parent's is watched.
+void TSpinEdit::followParentPalette()
+{
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
+    keepSelectionReadable();
+}
+
+bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::PaletteChange)
+        keepSelectionReadable();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 // The selection and the focused outline take the desktop's highlight colour,

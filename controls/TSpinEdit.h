@@ -65,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -72,6 +73,7 @@ private:
     bool refuses(const QKeyEvent *event) const;
     void enterFromButton();
     void bringIntoRange();
+    void followParentPalette();
     void keepSelectionReadable();
 
     TSpinButton *m_upButton;

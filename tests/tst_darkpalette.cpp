@@ -59,6 +59,7 @@ private Q_SLOTS:
 
     void everything_painted_reads_against_what_lies_behind_it_data();
     void everything_painted_reads_against_what_lies_behind_it();
+    void selection_follows_the_desktops_highlight_when_it_changes();
 
 private:
     // Inside the outline and left of the buttons: where a field shows its text.
@@ -165,6 +166,25 @@ void DarkPaletteTest::everything_painted_reads_against_what_lies_behind_it()
     }
     QVERIFY2(ink != background, "nothing painted");
     QVERIFY2(ContrastRatio(ink, background) >= TSpinEdit::MinimumContrast, qPrintable(describe(ink, background)));
+}
+
+// As when the desktop's theme arrives after the first frame, or the user
+// picks another accent colour: the open window's fields take the new
+// highlight as a window opened under it does. Qt hands the change to open
+// windows through their event queues.
+void DarkPaletteTest::selection_follows_the_desktops_highlight_when_it_changes()
+{
+    QPalette accent = DarkDesktop();
+    accent.setColor(QPalette::Highlight, QColor(0xe0, 0x1b, 0x24));
+    QApplication::setPalette(accent);
+    const TForm1 opened;
+    for (const TSpinEdit *shown : form()->findChildren<TSpinEdit *>()) {
+        const TSpinEdit *fresh = opened.findChild<TSpinEdit *>(shown->objectName());
+        QVERIFY(fresh);
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            QTRY_COMPARE(shown->palette().color(QPalette::Active, role), fresh->palette().color(QPalette::Active, role));
+    }
+    QApplication::setPalette(DarkDesktop());
 }
 
 QTEST_MAIN(DarkPaletteTest)
