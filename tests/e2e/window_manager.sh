@@ -65,6 +65,7 @@ property() { xprop -id "$app_window" "$@"; }
 # Predicates for eventually, which runs them again until they hold.
 sized() { [ "$(client_size)" = "$1" ]; }
 in_state() { [ "$(window_state)" = "$1" ]; }
+has_icon() { grep -q 'Icon (128 x 128)' <<<"$(property -notype _NET_WM_ICON 2>/dev/null | head -n 1)"; }
 client_size() { xwininfo -id "$app_window" | sed -n 's/^  Width: \(.*\)$/\1/p; s/^  Height: \(.*\)$/\1/p' | paste -sd x; }
 
 [ "$(client_size)" = 514x336 ] || fail "client area is $(client_size), not 514x336"
@@ -74,7 +75,8 @@ grep -q 'minimum size: 514 by 336' <<<"$(property WM_NORMAL_HINTS)" &&
     grep -q 'maximum size: 514 by 336' <<<"$(property WM_NORMAL_HINTS)" ||
     fail "size hints are not fixed at 514x336: $(property WM_NORMAL_HINTS)"
 [ "$(property _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Quorvale"' ] || fail "title: $(property _NET_WM_NAME)"
-grep -q 'Icon (128 x 128)' <<<"$(property -notype _NET_WM_ICON | head -n 1)" || fail "no 128x128 icon"
+# The icon comes once the first frame is out.
+eventually has_icon || fail "no 128x128 icon"
 # What the window manager offers, as it tells pagers and task bars.
 allowed=$(property _NET_WM_ALLOWED_ACTIONS)
 for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
