@@ -43,7 +43,7 @@ start_orca_session() {
 
     # Braille's start-up can hang without a display of its own; never --replace,
     # which ends every Orca of the user.
-    /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" --disable braille --disable braille-monitor \
+    /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/orca_for_test.py" --disable braille --disable braille-monitor \
         --disable main-window --user-prefs "$e2e_workdir/orca-prefs" --debug --debug-file "$orca_log" \
         >"$e2e_workdir/orca.out" 2>&1 &
     orca_pid=$!

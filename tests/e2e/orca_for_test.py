@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Orca with its debug file line-buffered, so that what it speaks can be
 # read while it runs: Orca opens that file with the default block buffering.
-# Usage: python3 orca_line_buffered.py ORCA-ARGUMENTS... --debug-file FILE
+# Usage: python3 orca_for_test.py ORCA-ARGUMENTS... --debug-file FILE
 import builtins
 import runpy
 import sys
