@@ -10,14 +10,9 @@
 # Usage: installer_running.sh SETUP-EXE   (WINEPREFIX: as for installer.sh)
 setup=$1
 source "$(dirname "$0")/session.sh"
-source "$(dirname "$0")/wine-prefix.sh"
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"
 
 start_x_server
-if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$e2e_workdir/wine
-    prepare_wine_prefix
-fi
 drive_files() { find "$WINEPREFIX/drive_c" \( -path '*/AppData/Local/Temp' -o -path '*/users/*/Temp' \) -prune -o -print | sort; }
 drive_files >"$e2e_workdir/before"
 wine "$setup" /S || fail "the installer failed with exit code $?"

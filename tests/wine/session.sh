@@ -4,8 +4,10 @@
 # Sourced by the Windows end-to-end tests: the X session of the Linux tests
 # (../e2e/xsession.sh), plus what talking to a program under Wine needs.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 export WINEDEBUG=-all
-# Each test leaves the Wine prefix with no process still tied to its X server.
+use_own_wine_prefix "$e2e_workdir"
+# Each test leaves its Wine prefix with no process still tied to its X server.
 trap 'wineserver --kill 2>/dev/null || true; e2e_cleanup' EXIT
 
 # The window manager's close request is an X message: built here, for this side.
