@@ -6,6 +6,9 @@
 # module, every line it speaks read from its debug log.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+# Orca refuses to start while it sees another Orca of the same user (it asks pgrep -u UID -x
+# orca): a user's own, or another run's of this test.
+in_own_pid_namespace "$@"
 
 orca_log="$e2e_workdir/orca.log"
 
@@ -40,13 +43,32 @@ start_orca_session() {
 
     # Braille's start-up can hang without a display of its own; never --replace,
     # which ends every Orca of the user.
-    /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" --disable braille --disable braille-monitor \
+    /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/orca_for_test.py" --disable braille --disable braille-monitor \
         --disable main-window --user-prefs "$e2e_workdir/orca-prefs" --debug --debug-file "$orca_log" \
         >"$e2e_workdir/orca.out" 2>&1 &
-    e2e_pids+=($!)
-    eventually grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
+    orca_pid=$!
+    e2e_pids+=("$orca_pid")
+    orca_speaks() {
+        grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null && return
+        kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended at start: $(why_orca_ended)"
+        false
+    }
+    eventually orca_speaks || fail "Orca said nothing at start: $(tail -n 20 "$e2e_workdir/orca.out")"
     ! grep -q "Speech Dispatcher service failed to connect" "$orca_log" ||
         fail "Orca could not reach speech-dispatcher: $(grep -i error "$e2e_workdir/speech-dispatcher.log" | tail -n 5)"
+}
+
+# For a failure's message: another Orca that Orca saw, or else what it wrote.
+why_orca_ended() {
+    local others
+    others=$(pgrep -u "$EUID" -x orca | paste -sd ' ')
+    if [ -n "$others" ]; then
+        echo "another Orca of this user runs on this machine (process $others), and Orca refuses to start" \
+            "beside it. The test keeps its own Orca apart in a PID namespace, which this user may not make:" \
+            "${e2e_shared_pid_namespace:-}"
+    else
+        tail -n 20 "$e2e_workdir/orca.out"
+    fi
 }
 
 # The major version of the Orca that speaks, whose wording differs between releases.

@@ -13,7 +13,7 @@ e2e_pids=()
 
 e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    # Gone before the next test starts: Orca, for one, refuses to start beside another.
+    # Gone before the test ends: what it started neither outlives it nor weighs on the next.
     for _ in $(seq 50); do
         local pid alive=0
         for pid in "${e2e_pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
@@ -43,6 +43,24 @@ within() {
 
 # Thirty seconds: long enough for a machine busy with other work, and only a failure waits that long.
 eventually() { within 30 "$@"; }
+
+# Runs the test again from its start as the first process of a PID namespace of its own, with a
+# /proc of its own: what it starts sees only the test's processes, not another run's or the
+# user's, and whatever is left when the test ends goes with it. Call it with the test's arguments
+# before starting anything. Where the user may not make one (root may; others need user
+# namespaces), the test goes on in the machine's, and e2e_shared_pid_namespace says why.
+in_own_pid_namespace() {
+    [ "$$" != 1 ] || return 0
+    local namespaces refused
+    for namespaces in "--pid" "--user --map-current-user --pid"; do
+        if refused=$(unshare $namespaces --fork --mount-proc true 2>&1); then
+            rm -rf "$e2e_workdir"
+            # Ended from outside (ctest's time limit), unshare takes the test with it.
+            exec unshare $namespaces --fork --mount-proc --kill-child "$BASH" "$0" "$@"
+        fi
+        e2e_shared_pid_namespace+="unshare $namespaces --fork --mount-proc: $refused. "
+    done
+}
 
 # For a program on Wayland in the sanitizer run: Mesa's EGL, which Qt's
 # Wayland client asks for a GPU, keeps an allocation made by a driver module

@@ -14,10 +14,7 @@ expected_files=$(dirname "$0")/packaged-files.txt
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/wine-prefix.sh"
-if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$work/wine
-    prepare_wine_prefix
-fi
+use_own_wine_prefix "$work"
 trap 'wineserver --wait; rm -rf "$work"' EXIT
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"
 

@@ -10,14 +10,9 @@
 # Usage: installer_running.sh SETUP-EXE   (WINEPREFIX: as for installer.sh)
 setup=$1
 source "$(dirname "$0")/session.sh"
-source "$(dirname "$0")/wine-prefix.sh"
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"
 
 start_x_server
-if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$e2e_workdir/wine
-    prepare_wine_prefix
-fi
 drive_files() { find "$WINEPREFIX/drive_c" \( -path '*/AppData/Local/Temp' -o -path '*/users/*/Temp' \) -prune -o -print | sort; }
 drive_files >"$e2e_workdir/before"
 wine "$setup" /S || fail "the installer failed with exit code $?"
@@ -44,7 +39,7 @@ titled() { [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge "$2" ]
 windows_titled() { eventually titled "$@"; }
 # Run plainly, the uninstaller hands over to a copy of itself in the temporary folder and ends at
 # once; waits for that copy to end.
-no_uninstaller_copy() { ! pgrep -f 'nsu.\.tmp' >/dev/null; }
+no_uninstaller_copy() { ! prefix_runs 'nsu.\.tmp'; }
 uninstaller_done() { eventually no_uninstaller_copy; }
 
 wine start /unix "$shortcut"
@@ -85,7 +80,7 @@ wine "$uninstaller"
 windows_titled 'Quorvale Uninstall *' 1 || fail "the uninstaller did not ask to close Quorvale"
 "$request_close" "$app_window"
 # Closed means the process has ended, which may come a moment after its window has gone.
-quorvale_ended() { ! pgrep -f 'Quorvale\.exe' >/dev/null; }
+quorvale_ended() { ! prefix_runs 'Quorvale\.exe'; }
 eventually quorvale_ended || fail "Quorvale.exe did not end after the close request"
 xdotool key Return # Retry
 sleep 1
