@@ -50,6 +50,8 @@ private Q_SLOTS:
     void field_is_a_spin_button();
     void field_text_reads_whole();
     void step_speaks_the_new_value();
+    void value_set_by_a_tool_is_held_to_the_range_and_heard_data();
+    void value_set_by_a_tool_is_held_to_the_range_and_heard();
     void results_are_announced_once_the_typing_pauses();
     void copy_is_announced();
 
@@ -89,9 +91,12 @@ void AccessibilityTest::window_is_a_frame_of_fields_and_table()
         QAccessibleInterface *child = window->child(index);
         QCOMPARE(window->indexOfChild(child), index);
         QCOMPARE(child->parent()->object(), form());
+        const QPoint middle = child->rect().center();
+        QCOMPARE(window->childAt(middle.x(), middle.y()), child);
         roles << child->role();
     }
     QCOMPARE(roles, QList<QAccessible::Role>(8, QAccessible::SpinBox) << QAccessible::Table);
+    QCOMPARE(window->child(window->childCount()), nullptr);
 }
 
 void AccessibilityTest::field_is_a_spin_button_data()
@@ -104,8 +109,11 @@ void AccessibilityTest::field_is_a_spin_button_data()
     QTest::addColumn<int>("maximum");
 
     QTest::newRow("speed at 10m") << "SpinEdit1" << "Speed at 10m" << "m/s" << 0 << 0 << 99;
+    QTest::newRow("speed at 2000m") << "SpinEdit2" << "Speed at 2000m" << "m/s" << 0 << 0 << 99;
     QTest::newRow("speed at 8000m") << "SpinEdit3" << "Speed at 8000m" << "m/s" << 0 << 0 << 99;
+    QTest::newRow("direction at 10m") << "SpinEdit4" << "Direction (to) at 10m" << "degrees" << 360 << 1 << 360;
     QTest::newRow("direction at 2000m") << "SpinEdit5" << "Direction (to) at 2000m" << "degrees" << 360 << 1 << 360;
+    QTest::newRow("direction at 8000m") << "SpinEdit6" << "Direction (to) at 8000m" << "degrees" << 360 << 1 << 360;
     QTest::newRow("temperature") << "SpinEdit7" << "Temperature" << "degrees Celsius" << 25 << -99 << 99;
     QTest::newRow("magnetic north") << "SpinEdit8" << "Magnetic North" << "degrees" << 353 << 1 << 360;
 }
@@ -115,6 +123,10 @@ void AccessibilityTest::field_is_a_spin_button()
     QFETCH(QString, fieldName);
     QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(field(fieldName));
     QCOMPARE(spin->role(), QAccessible::SpinBox);
+    // Editable: a screen reader echoes what is typed and offers the text to read by character.
+    QVERIFY(spin->state().editable);
+    QVERIFY(spin->state().selectableText);
+    QVERIFY(!spin->state().readOnly);
     QTEST(spin->text(QAccessible::Name), "name");
     QTEST(spin->text(QAccessible::Description), "unit");
     QCOMPARE(spin->childCount(), 0); // no "Increase" and "Decrease" of their own
@@ -159,6 +171,42 @@ void AccessibilityTest::step_speaks_the_new_value()
     QTest::keyClick(speed, Qt::Key_Up);
     QTest::keyClick(speed, Qt::Key_Down);
     QCOMPARE(HeardValues(speed), QList<int>({1, 2, 1}));
+}
+
+void AccessibilityTest::value_set_by_a_tool_is_held_to_the_range_and_heard_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("heard");
+    QTest::addColumn<CellTexts>("cells");
+
+    QTest::newRow("12 on the speed at 10m") << "SpinEdit1" << 12.0 << "12" << QList<int>{12} << SpeedsAt10m("23", "47");
+    QTest::newRow("90 on the direction at 2000m")
+        << "SpinEdit5" << 90.0 << "90" << QList<int>{90} << Directions("173", "263", "173");
+    QTest::newRow("0 on a direction is raised to 1")
+        << "SpinEdit5" << 0.0 << "1" << QList<int>{1} << Directions("173", "174", "173");
+    QTest::newRow("400 on a direction is held at 360: nothing changes")
+        << "SpinEdit5" << 400.0 << "360" << QList<int>{} << CellTexts{};
+    QTest::newRow("-100 on the temperature is raised to -99") << "SpinEdit7" << -100.0 << "-99" << QList<int>{-99}
+                                                              << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"});
+}
+
+// As the platform's bridge passes it, a number: the field shows it held to
+// its range, the cells follow and the screen reader hears the value once.
+void AccessibilityTest::value_set_by_a_tool_is_held_to_the_range_and_heard()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(double, set);
+    QFETCH(CellTexts, cells);
+    CellTexts expectedCells = cellTexts();
+    expectedCells.insert(cells);
+
+    TSpinEdit *edited = field(fieldName);
+    QAccessible::queryAccessibleInterface(edited)->valueInterface()->setCurrentValue(set);
+    QTEST(edited->text(), "text");
+    QCOMPARE(cellTexts(), expectedCells);
+    QTEST(HeardValues(edited), "heard");
 }
 
 void AccessibilityTest::results_are_announced_once_the_typing_pauses()
