@@ -53,6 +53,7 @@ private Q_SLOTS:
     void value_set_by_a_tool_is_held_to_the_range_and_heard_data();
     void value_set_by_a_tool_is_held_to_the_range_and_heard();
     void results_are_announced_once_the_typing_pauses();
+    void row_with_wind_and_temperature_changed_is_spoken_once();
     void copy_is_announced();
 
 private:
@@ -231,6 +232,19 @@ void AccessibilityTest::results_are_announced_once_the_typing_pauses()
     field("SpinEdit7")->setText(QStringLiteral("20"));
     m_pause->elapse();
     QCOMPARE(Announcements(), QStringList());
+}
+
+// Two fields changed within one pause: each row once, its wind and temperature together.
+void AccessibilityTest::row_with_wind_and_temperature_changed_is_spoken_once()
+{
+    field("SpinEdit1")->setText(QStringLiteral("12"));
+    field("SpinEdit7")->setText(QStringLiteral("20"));
+    m_pause->elapse();
+    QCOMPARE(Announcements(),
+             QStringList{QStringLiteral("00: WIND 173 degrees, 23 knots; TEMP 20 degrees Celsius. "
+                                        "01: WIND 173 degrees, 47 knots; TEMP 18 degrees Celsius. "
+                                        "02: WIND 173 degrees, 47 knots; TEMP 16 degrees Celsius. "
+                                        "07: TEMP 7 degrees Celsius. 26: TEMP -32 degrees Celsius")});
 }
 
 void AccessibilityTest::copy_is_announced()
