@@ -35,6 +35,9 @@ private Q_SLOTS:
 
     void table_has_headers_and_cells_data();
     void table_has_headers_and_cells();
+    void table_reads_headers_then_row_by_row();
+    void table_keys_walk_the_cells_data();
+    void table_keys_walk_the_cells();
     void f6_enters_the_table_and_escape_or_tab_return_data();
     void f6_enters_the_table_and_escape_or_tab_return();
     void screen_reader_moves_the_focus_onto_a_cell();
@@ -59,6 +62,9 @@ void AccessibleTableTest::table_has_headers_and_cells()
     QFETCH(int, row);
     QFETCH(int, column);
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form()->findChild<ResultTable *>());
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Results"));
+    QVERIFY(table->state().focusable);
+    QVERIFY(!table->state().invisible); // the widget has no size; a screen reader skips what is invisible
     QAccessibleTableInterface *grid = table->tableInterface();
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 5);
@@ -69,6 +75,9 @@ void AccessibleTableTest::table_has_headers_and_cells()
     QAccessibleInterface *cell = grid->cellAt(row, column);
     QTEST(cell->role(), "role");
     QTEST(cell->text(QAccessible::Name), "spoken");
+    QTEST(cell->text(QAccessible::Value), "spoken");
+    QVERIFY(cell->state().readOnly);
+    QVERIFY(cell->state().focusable);
     QCOMPARE(table->child(table->indexOfChild(cell)), cell);
     QCOMPARE(cell->parent(), table);
     QAccessibleTableCellInterface *position = cell->tableCellInterface();
@@ -78,6 +87,7 @@ void AccessibleTableTest::table_has_headers_and_cells()
     QCOMPARE(position->columnHeaderCells().size(), 1);
     QTEST(position->columnHeaderCells().first()->text(QAccessible::Name), "columnHeader");
     QCOMPARE(position->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+    QVERIFY(!position->columnHeaderCells().first()->state().focusable);
     QFETCH(QString, rowHeader);
     QStringList rowHeaders;
     for (QAccessibleInterface *header : position->rowHeaderCells())
@@ -85,6 +95,82 @@ void AccessibleTableTest::table_has_headers_and_cells()
     QCOMPARE(rowHeaders, rowHeader.isEmpty() ? QStringList() : QStringList{rowHeader});
     QVERIFY(cell->rect().intersects(QAccessible::queryAccessibleInterface(label(Cell("temperature", "26")))->rect())
             == (row == 4 && column == 2));
+}
+
+// As a screen reader walks it without the keyboard: the headers, then the
+// cells row by row, each where its labels lie, and nothing beyond.
+void AccessibleTableTest::table_reads_headers_then_row_by_row()
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form()->findChild<ResultTable *>());
+    QStringList spoken;
+    for (int index = 0; index < table->childCount(); ++index) {
+        QAccessibleInterface *cell = table->child(index);
+        QVERIFY(cell);
+        QCOMPARE(table->indexOfChild(cell), index);
+        QVERIFY(table->rect().contains(cell->rect()));
+        const QPoint middle = cell->rect().center();
+        QCOMPARE(table->childAt(middle.x(), middle.y()), cell);
+        spoken << cell->text(QAccessible::Name);
+    }
+    const QString wind = QStringLiteral("173 degrees, 0 knots");
+    QCOMPARE(spoken, QStringList({"ALT", "WIND", "TEMP", "00", wind, "25 degrees Celsius", "01", wind,
+                         "23 degrees Celsius", "02", wind, "21 degrees Celsius", "07", wind, "12 degrees Celsius",
+                         "26", wind, "-27 degrees Celsius"}));
+    QCOMPARE(table->child(-1), nullptr);
+    QCOMPARE(table->child(table->childCount()), nullptr);
+
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QStringList columns;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        columns << grid->columnDescription(column);
+    QCOMPARE(columns, QStringList({"ALT", "WIND", "TEMP"}));
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows << grid->rowDescription(row);
+    QCOMPARE(rows, QStringList({"00", "01", "02", "07", "26"}));
+    for (const auto &[row, column] : {std::pair(-1, 0), {5, 0}, {0, -1}, {0, 3}})
+        QCOMPARE(grid->cellAt(row, column), nullptr);
+}
+
+void AccessibleTableTest::table_keys_walk_the_cells_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    const auto keys = [](std::initializer_list<QKeyCombination> combinations) {
+        QTestEventList events;
+        for (const QKeyCombination combination : combinations)
+            events.addKeyClick(combination.key(), combination.keyboardModifiers());
+        return events;
+    };
+    // Entered from a field, the table starts on the first row's wind.
+    QTest::newRow("Up on the first row stays") << keys({Qt::Key_Up}) << 0 << 1;
+    QTest::newRow("Down, Down, Up") << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) << 1 << 1;
+    QTest::newRow("Down past the last row stays on it")
+        << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) << 4 << 1;
+    QTest::newRow("Left past the altitude stays on it") << keys({Qt::Key_Left, Qt::Key_Left}) << 0 << 0;
+    QTest::newRow("Home goes to the row's altitude") << keys({Qt::Key_Down, Qt::Key_Home}) << 1 << 0;
+    QTest::newRow("End goes to the row's temperature") << keys({Qt::Key_Down, Qt::Key_End}) << 1 << 2;
+    QTest::newRow("Ctrl+Home goes to the first altitude")
+        << keys({Qt::Key_Down, Qt::Key_Down, Qt::ControlModifier | Qt::Key_Home}) << 0 << 0;
+    QTest::newRow("Ctrl+End goes to the last temperature") << keys({Qt::ControlModifier | Qt::Key_End}) << 4 << 2;
+}
+
+void AccessibleTableTest::table_keys_walk_the_cells()
+{
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    QFETCH(QTestEventList, keys);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    auto *table = form()->findChild<ResultTable *>();
+    field("SpinEdit3")->setFocus();
+    QTest::keyClick(field("SpinEdit3"), Qt::Key_F6);
+    QVERIFY(table->hasFocus());
+    keys.simulate(table);
+    QAccessibleInterface *tableInterface = QAccessible::queryAccessibleInterface(table);
+    QCOMPARE(tableInterface->focusChild(), tableInterface->tableInterface()->cellAt(row, column));
 }
 
 void AccessibleTableTest::f6_enters_the_table_and_escape_or_tab_return_data()
