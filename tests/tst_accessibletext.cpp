@@ -52,6 +52,33 @@ ToolEdit Replace(int start, int end, const QString &text)
     return {ToolEdit::Replace, start, end, text};
 }
 
+// One call a tool makes to move the cursor or the selection, as a braille
+// display's routing keys or a screen reader's selection commands do.
+struct ToolMove
+{
+    enum Kind { Select, AddSelection, RemoveSelection, MoveCursor } kind;
+    int start;
+    int end;
+
+    void applyTo(QAccessibleTextInterface *text) const
+    {
+        switch (kind) {
+        case Select:
+            text->setSelection(0, start, end);
+            break;
+        case AddSelection:
+            text->addSelection(start, end);
+            break;
+        case RemoveSelection:
+            text->removeSelection(0);
+            break;
+        case MoveCursor:
+            text->setCursorPosition(start);
+            break;
+        }
+    }
+};
+
 QAccessibleInterface *Accessible(TSpinEdit *field)
 {
     return QAccessible::queryAccessibleInterface(field);
@@ -60,6 +87,7 @@ QAccessibleInterface *Accessible(TSpinEdit *field)
 } // namespace
 
 Q_DECLARE_METATYPE(ToolEdit)
+Q_DECLARE_METATYPE(ToolMove)
 
 class AccessibleTextTest : public QObject, private FormFixture
 {
@@ -72,6 +100,8 @@ private Q_SLOTS:
     void tool_edit_leaves_what_typing_would_data();
     void tool_edit_leaves_what_typing_would();
     void tool_edit_is_undone_as_typing_is();
+    void tool_moves_the_cursor_and_selection_data();
+    void tool_moves_the_cursor_and_selection();
     void tool_text_out_of_range_is_brought_in_on_leaving_data();
     void tool_text_out_of_range_is_brought_in_on_leaving();
 };
@@ -190,6 +220,46 @@ void AccessibleTextTest::tool_edit_is_undone_as_typing_is()
     QTest::keySequence(north, QKeySequence::Undo);
     QCOMPARE(north->text(), QStringLiteral("353"));
     QCOMPARE(cellTexts(), before);
+}
+
+void AccessibleTextTest::tool_moves_the_cursor_and_selection_data()
+{
+    QTest::addColumn<ToolMove>("move");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QList<int>>("told"); // the selection's offsets as the tool reads them back
+
+    QTest::newRow("select the 53 of 353") << ToolMove{ToolMove::Select, 1, 3} << "53" << 3 << QList<int>{1, 3};
+    QTest::newRow("select the first 3 of 353") << ToolMove{ToolMove::Select, 0, 1} << "3" << 1 << QList<int>{0, 1};
+    QTest::newRow("add a selection over the 35 of 353")
+        << ToolMove{ToolMove::AddSelection, 0, 2} << "35" << 2 << QList<int>{0, 2};
+    QTest::newRow("remove the selection") << ToolMove{ToolMove::RemoveSelection, 0, 0} << "" << 3 << QList<int>{};
+    QTest::newRow("move the cursor between the 3 and the 5")
+        << ToolMove{ToolMove::MoveCursor, 1, 1} << "" << 1 << QList<int>{};
+    QTest::newRow("move the cursor to the start") << ToolMove{ToolMove::MoveCursor, 0, 0} << "" << 0 << QList<int>{};
+}
+
+// On magnetic north's 353, entered and so wholly selected: the field shows
+// what the tool asked for, and tells it back.
+void AccessibleTextTest::tool_moves_the_cursor_and_selection()
+{
+    QFETCH(ToolMove, move);
+    TSpinEdit *north = field("SpinEdit8");
+    north->selectAll();
+    QAccessibleTextInterface *text = Accessible(north)->textInterface();
+    move.applyTo(text);
+
+    QTEST(north->selectedText(), "selected");
+    QTEST(north->cursorPosition(), "cursor");
+    QTEST(text->cursorPosition(), "cursor");
+    QList<int> told;
+    for (int index = 0; index < text->selectionCount(); ++index) {
+        int start = -1;
+        int end = -1;
+        text->selection(index, &start, &end);
+        told << start << end;
+    }
+    QTEST(told, "told");
 }
 
 void AccessibleTextTest::tool_text_out_of_range_is_brought_in_on_leaving_data()
