@@ -141,16 +141,40 @@ void TSpinEdit::writeClamped(qint64 value)
     setText(QString::fromStdString(conversion::IntegerText(clamped)));
 }
 
+void TSpinEdit::typeOver(int start, int end, const QString &typed)
+{
+    QString taken;
+    for (const QChar character : typed) {
+        if (takes(character))
+            taken += character;
+        else
+            Q_EMIT characterRefused();
+    }
+    // As refused keys do, a text with nothing taken leaves the field as it was.
+    if (taken.isEmpty() && !typed.isEmpty())
+        return;
+    const int length = int(text().size());
+    start = std::clamp(start, 0, length);
+    setSelection(start, std::clamp(end, start, length) - start);
+    // Inserting nothing where nothing is selected would still tell of a change.
+    if (hasSelectedText() || !taken.isEmpty())
+        insert(taken);
+}
+
+bool TSpinEdit::takes(QChar typed) const
+{
+    return (typed >= u'0' && typed <= u'9') || typed == u'+' || typed == u'-'
+           || locale().decimalPoint().contains(typed);
+}
+
 bool TSpinEdit::refuses(const QKeyEvent *event) const
 {
     // Shortcuts (copy, paste, select all...) are not typed characters.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QString decimalPoint = locale().decimalPoint();
     for (QChar typed : event->text()) {
-        const bool accepted = (typed >= u'0' && typed <= u'9') || typed == u'+' || typed == u'-'
-                              || decimalPoint.contains(typed) || typed.category() == QChar::Other_Control;
-        if (!accepted)
+        // Nor are the keys that edit or move (Backspace, Tab, Escape...).
+        if (!takes(typed) && typed.category() != QChar::Other_Control)
             return true;
     }
     return false;

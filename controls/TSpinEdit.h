@@ -46,6 +46,11 @@ public:
     // Clamped to the range; writing the text already shown changes nothing.
     void setValue(int value);
     void stepBy(int steps);
+    // Replaces the text from start up to end as if the user had selected it
+    // and typed the given text, as tools that write for the user do: each
+    // character the keys would refuse beeps and goes no further, and the
+    // maximum length holds.
+    void typeOver(int start, int end, const QString &typed);
 
     TSpinButton *upButton() const { return m_upButton; }
     TSpinButton *downButton() const { return m_downButton; }
@@ -70,6 +75,8 @@ protected:
 
 private:
     void writeClamped(qint64 value);
+    // A character that may stand in a number as it is typed.
+    bool takes(QChar typed) const;
     bool refuses(const QKeyEvent *event) const;
     void enterFromButton();
     void bringIntoRange();

@@ -129,12 +129,13 @@ public:
         return {};
     }
 
-    // Editable text: through the field's text, so its handlers run as for typing.
+    // Editable text: as typed over the part, so the field takes only what
+    // typing would, and its handlers run as for typing.
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+        field()->typeOver(startOffset, endOffset, text);
     }
 };
 

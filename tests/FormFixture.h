@@ -75,6 +75,15 @@ public:
         return texts;
     }
 
+    // The direction cells: rows 00 to 02 follow the 10 m wind, 07 the 2000 m one, 26 the 8000 m one.
+    static CellTexts Directions(const QString &rows00To02, const QString &row07, const QString &row26)
+    {
+        CellTexts texts = Showing(Cells("direction", {"00", "01", "02"}), rows00To02);
+        texts.insert(Cell("direction", "07"), row07);
+        texts.insert(Cell("direction", "26"), row26);
+        return texts;
+    }
+
     // Every label but the hover tag, which lies over the picture alone, in a
     // box the layout makes lower than its font: the captions and the cells.
     static QList<TLabel *> CaptionsAndCells(const QWidget *form)

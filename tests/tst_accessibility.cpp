@@ -2,72 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader meets: a titled frame, eight spin buttons with their
-// units and ranges, the output as a table with headers that the keyboard can
-// enter and leave, and results announced once the typing pauses.
+// units and ranges, the output as a table (tst_accessibletable), and results
+// announced once the typing pauses.
 
+#include "AccessibleBridge.h"
 #include "FormFixture.h"
 #include "ResultAnnouncer.h"
-#include "ResultTable.h"
 #include "WaylandLimits.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QTest>
 
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <QtGui/private/qguiapplication_p.h>
-
 #include <functional>
 #include <utility>
 
 namespace {
-
-// The events the window raises, with what they said at the moment they were raised.
-struct Heard
-{
-    QAccessible::Event type;
-    QObject *object;
-    int child;
-    QVariant value;
-    QString announced;
-};
-
-QList<Heard> &HeardEvents()
-{
-    static QList<Heard> events;
-    return events;
-}
-
-// Qt 6.8 announces by an event of its own; before it, by a notification shown.
-QString Announced(QAccessibleEvent *event)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        return static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#endif
-    QAccessibleInterface *shown = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && shown && shown->role() == QAccessible::Notification)
-        return shown->text(QAccessible::Name);
-    return {};
-}
-
-void Record(QAccessibleEvent *event)
-{
-    QVariant value;
-    if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event)};
-}
-
-QStringList Announcements()
-{
-    QStringList spoken;
-    for (const Heard &event : HeardEvents())
-        if (!event.announced.isEmpty())
-            spoken << event.announced;
-    return spoken;
-}
 
 // The pause after typing, ended when the test says so.
 class ManualPause : public TypingPause
@@ -100,12 +50,10 @@ private Q_SLOTS:
     void field_is_a_spin_button();
     void field_text_reads_whole();
     void step_speaks_the_new_value();
-    void table_has_headers_and_cells_data();
-    void table_has_headers_and_cells();
-    void f6_enters_the_table_and_escape_or_tab_return_data();
-    void f6_enters_the_table_and_escape_or_tab_return();
-    void screen_reader_moves_the_focus_onto_a_cell();
+    void value_set_by_a_tool_is_held_to_the_range_and_heard_data();
+    void value_set_by_a_tool_is_held_to_the_range_and_heard();
     void results_are_announced_once_the_typing_pauses();
+    void row_with_wind_and_temperature_changed_is_spoken_once();
     void copy_is_announced();
 
 private:
@@ -114,9 +62,7 @@ private:
 
 void AccessibilityTest::initTestCase()
 {
-    // Offscreen has no bridge; acting as one, the test receives every event.
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    QAccessible::installUpdateHandler(Record);
+    ActAsTheBridge();
 }
 
 void AccessibilityTest::init()
@@ -146,9 +92,12 @@ void AccessibilityTest::window_is_a_frame_of_fields_and_table()
         QAccessibleInterface *child = window->child(index);
         QCOMPARE(window->indexOfChild(child), index);
         QCOMPARE(child->parent()->object(), form());
+        const QPoint middle = child->rect().center();
+        QCOMPARE(window->childAt(middle.x(), middle.y()), child);
         roles << child->role();
     }
     QCOMPARE(roles, QList<QAccessible::Role>(8, QAccessible::SpinBox) << QAccessible::Table);
+    QCOMPARE(window->child(window->childCount()), nullptr);
 }
 
 void AccessibilityTest::field_is_a_spin_button_data()
@@ -161,8 +110,11 @@ void AccessibilityTest::field_is_a_spin_button_data()
     QTest::addColumn<int>("maximum");
 
     QTest::newRow("speed at 10m") << "SpinEdit1" << "Speed at 10m" << "m/s" << 0 << 0 << 99;
+    QTest::newRow("speed at 2000m") << "SpinEdit2" << "Speed at 2000m" << "m/s" << 0 << 0 << 99;
     QTest::newRow("speed at 8000m") << "SpinEdit3" << "Speed at 8000m" << "m/s" << 0 << 0 << 99;
+    QTest::newRow("direction at 10m") << "SpinEdit4" << "Direction (to) at 10m" << "degrees" << 360 << 1 << 360;
     QTest::newRow("direction at 2000m") << "SpinEdit5" << "Direction (to) at 2000m" << "degrees" << 360 << 1 << 360;
+    QTest::newRow("direction at 8000m") << "SpinEdit6" << "Direction (to) at 8000m" << "degrees" << 360 << 1 << 360;
     QTest::newRow("temperature") << "SpinEdit7" << "Temperature" << "degrees Celsius" << 25 << -99 << 99;
     QTest::newRow("magnetic north") << "SpinEdit8" << "Magnetic North" << "degrees" << 353 << 1 << 360;
 }
@@ -172,6 +124,10 @@ void AccessibilityTest::field_is_a_spin_button()
     QFETCH(QString, fieldName);
     QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(field(fieldName));
     QCOMPARE(spin->role(), QAccessible::SpinBox);
+    // Editable: a screen reader echoes what is typed and offers the text to read by character.
+    QVERIFY(spin->state().editable);
+    QVERIFY(spin->state().selectableText);
+    QVERIFY(!spin->state().readOnly);
     QTEST(spin->text(QAccessible::Name), "name");
     QTEST(spin->text(QAccessible::Description), "unit");
     QCOMPARE(spin->childCount(), 0); // no "Increase" and "Decrease" of their own
@@ -215,112 +171,43 @@ void AccessibilityTest::step_speaks_the_new_value()
     QTest::keyClick(speed, Qt::Key_Up);
     QTest::keyClick(speed, Qt::Key_Up);
     QTest::keyClick(speed, Qt::Key_Down);
-    QList<int> values;
-    for (const Heard &event : HeardEvents())
-        if (event.type == QAccessible::ValueChanged && event.object == speed)
-            values << event.value.toInt();
-    QCOMPARE(values, QList<int>({1, 2, 1}));
+    QCOMPARE(HeardValues(speed), QList<int>({1, 2, 1}));
 }
 
-void AccessibilityTest::table_has_headers_and_cells_data()
+void AccessibilityTest::value_set_by_a_tool_is_held_to_the_range_and_heard_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QAccessible::Role>("role");
-    QTest::addColumn<QString>("spoken");
-    QTest::addColumn<QString>("columnHeader");
-    QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("heard");
+    QTest::addColumn<CellTexts>("cells");
 
-    QTest::newRow("altitude heads its row") << 0 << 0 << QAccessible::RowHeader << "00" << "ALT" << "";
-    QTest::newRow("wind as one, with units") << 3 << 1 << QAccessible::Cell << "263 degrees, 0 knots" << "WIND" << "07";
-    QTest::newRow("temperature with its unit") << 4 << 2 << QAccessible::Cell << "-27 degrees Celsius" << "TEMP" << "26";
+    QTest::newRow("12 on the speed at 10m") << "SpinEdit1" << 12.0 << "12" << QList<int>{12} << SpeedsAt10m("23", "47");
+    QTest::newRow("90 on the direction at 2000m")
+        << "SpinEdit5" << 90.0 << "90" << QList<int>{90} << Directions("173", "263", "173");
+    QTest::newRow("0 on a direction is raised to 1")
+        << "SpinEdit5" << 0.0 << "1" << QList<int>{1} << Directions("173", "174", "173");
+    QTest::newRow("400 on a direction is held at 360: nothing changes")
+        << "SpinEdit5" << 400.0 << "360" << QList<int>{} << CellTexts{};
+    QTest::newRow("-100 on the temperature is raised to -99") << "SpinEdit7" << -100.0 << "-99" << QList<int>{-99}
+                                                              << InRows("temperature", {"-99", "-101", "-103", "-112", "-151"});
 }
 
-void AccessibilityTest::table_has_headers_and_cells()
+// As the platform's bridge passes it, a number: the field shows it held to
+// its range, the cells follow and the screen reader hears the value once.
+void AccessibilityTest::value_set_by_a_tool_is_held_to_the_range_and_heard()
 {
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form()->findChild<ResultTable *>());
-    QAccessibleTableInterface *grid = table->tableInterface();
-    QVERIFY(grid);
-    QCOMPARE(grid->rowCount(), 5);
-    QCOMPARE(grid->columnCount(), 3);
-    QVERIFY(table->rect().contains(QAccessible::queryAccessibleInterface(label("Label27"))->rect()));
+    QFETCH(QString, fieldName);
+    QFETCH(double, set);
+    QFETCH(CellTexts, cells);
+    CellTexts expectedCells = cellTexts();
+    expectedCells.insert(cells);
 
-    field("SpinEdit5")->setText(QStringLiteral("90"));
-    QAccessibleInterface *cell = grid->cellAt(row, column);
-    QTEST(cell->role(), "role");
-    QTEST(cell->text(QAccessible::Name), "spoken");
-    QCOMPARE(table->child(table->indexOfChild(cell)), cell);
-    QCOMPARE(cell->parent(), table);
-    QAccessibleTableCellInterface *position = cell->tableCellInterface();
-    QCOMPARE(position->rowIndex(), row);
-    QCOMPARE(position->columnIndex(), column);
-    QCOMPARE(position->table(), table);
-    QCOMPARE(position->columnHeaderCells().size(), 1);
-    QTEST(position->columnHeaderCells().first()->text(QAccessible::Name), "columnHeader");
-    QCOMPARE(position->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
-    QFETCH(QString, rowHeader);
-    QStringList rowHeaders;
-    for (QAccessibleInterface *header : position->rowHeaderCells())
-        rowHeaders << header->text(QAccessible::Name);
-    QCOMPARE(rowHeaders, rowHeader.isEmpty() ? QStringList() : QStringList{rowHeader});
-    QVERIFY(cell->rect().intersects(QAccessible::queryAccessibleInterface(label(Cell("temperature", "26")))->rect())
-            == (row == 4 && column == 2));
-}
-
-void AccessibilityTest::f6_enters_the_table_and_escape_or_tab_return_data()
-{
-    QTest::addColumn<QKeyCombination>("back");
-    QTest::newRow("escape") << QKeyCombination(Qt::Key_Escape);
-    QTest::newRow("f6 again") << QKeyCombination(Qt::Key_F6);
-    QTest::newRow("tab") << QKeyCombination(Qt::Key_Tab);
-    QTest::newRow("shift+tab") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab);
-}
-
-void AccessibilityTest::f6_enters_the_table_and_escape_or_tab_return()
-{
-    if (OnWayland())
-        QSKIP(NeedsAnActiveWindow);
-    QFETCH(QKeyCombination, back);
-    auto *table = form()->findChild<ResultTable *>();
-    TSpinEdit *direction = field("SpinEdit5");
-    direction->setFocus();
-    QTest::keyClick(direction, Qt::Key_F6);
-    QVERIFY(table->hasFocus());
-    QTest::keyClick(table, Qt::Key_Down);
-    QTest::keyClick(table, Qt::Key_Right);
-    QTest::keyClick(table, Qt::Key_Right); // stops at the last column
-    QAccessibleInterface *tableInterface = QAccessible::queryAccessibleInterface(table);
-    QAccessibleInterface *current = tableInterface->tableInterface()->cellAt(1, 2);
-    QCOMPARE(tableInterface->focusChild(), current);
-    QVERIFY(current->state().focused);
-    const auto lastFocus = std::find_if(HeardEvents().rbegin(), HeardEvents().rend(),
-                                        [](const Heard &event) { return event.type == QAccessible::Focus; });
-    QCOMPARE(lastFocus->object, table);
-    QCOMPARE(tableInterface->child(lastFocus->child), current);
-
-    QTest::keyClick(table, back.key(), back.keyboardModifiers());
-    QCOMPARE(QApplication::focusWidget(), direction);
-    // The ring of fields is as it was.
-    QTest::keyClick(direction, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), field("SpinEdit6"));
-}
-
-void AccessibilityTest::screen_reader_moves_the_focus_onto_a_cell()
-{
-    if (OnWayland())
-        QSKIP(NeedsAnActiveWindow);
-    field("SpinEdit2")->setFocus();
-    auto *table = form()->findChild<ResultTable *>();
-    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(4, 1);
-    QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
-    cell->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    QVERIFY(table->hasFocus());
-    QCOMPARE(table->currentRow(), 4);
-    QCOMPARE(table->currentColumn(), 1);
-    QTest::keyClick(table, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), field("SpinEdit2"));
+    TSpinEdit *edited = field(fieldName);
+    QAccessible::queryAccessibleInterface(edited)->valueInterface()->setCurrentValue(set);
+    QTEST(edited->text(), "text");
+    QCOMPARE(cellTexts(), expectedCells);
+    QTEST(HeardValues(edited), "heard");
 }
 
 void AccessibilityTest::results_are_announced_once_the_typing_pauses()
@@ -345,6 +232,19 @@ void AccessibilityTest::results_are_announced_once_the_typing_pauses()
     field("SpinEdit7")->setText(QStringLiteral("20"));
     m_pause->elapse();
     QCOMPARE(Announcements(), QStringList());
+}
+
+// Two fields changed within one pause: each row once, its wind and temperature together.
+void AccessibilityTest::row_with_wind_and_temperature_changed_is_spoken_once()
+{
+    field("SpinEdit1")->setText(QStringLiteral("12"));
+    field("SpinEdit7")->setText(QStringLiteral("20"));
+    m_pause->elapse();
+    QCOMPARE(Announcements(),
+             QStringList{QStringLiteral("00: WIND 173 degrees, 23 knots; TEMP 20 degrees Celsius. "
+                                        "01: WIND 173 degrees, 47 knots; TEMP 18 degrees Celsius. "
+                                        "02: WIND 173 degrees, 47 knots; TEMP 16 degrees Celsius. "
+                                        "07: TEMP 7 degrees Celsius. 26: TEMP -32 degrees Celsius")});
 }
 
 void AccessibilityTest::copy_is_announced()

@@ -32,14 +32,6 @@ QTestEventList operator+(QTestEventList events, const QKeySequence &chord)
     return events;
 }
 
-CellTexts Directions(const QString &rows00To02, const QString &row07, const QString &row26)
-{
-    CellTexts texts = FormFixture::Showing(FormFixture::Cells("direction", {"00", "01", "02"}), rows00To02);
-    texts.insert(FormFixture::Cell("direction", "07"), row07);
-    texts.insert(FormFixture::Cell("direction", "26"), row26);
-    return texts;
-}
-
 } // namespace
 
 class EditingTest : public QObject, private FormFixture

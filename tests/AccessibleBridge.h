@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Quorvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The test as the platform's bridge: the offscreen platform has none, so the
+// test switches accessibility on itself and hears every event the window
+// raises, with what it said at the moment it was raised.
+
+#include <QAccessible>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
+
+struct Heard
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QVariant value;
+    QString announced;
+};
+
+inline QList<Heard> &HeardEvents()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+// Qt 6.8 announces by an event of its own; before it, by a notification shown.
+inline QString Announced(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && shown && shown->role() == QAccessible::Notification)
+        return shown->text(QAccessible::Name);
+    return {};
+}
+
+inline void ActAsTheBridge()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        QVariant value;
+        if (event->type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+        HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event)};
+    });
+}
+
+// The values a screen reader heard the field take, in order.
+inline QList<int> HeardValues(const QObject *field)
+{
+    QList<int> values;
+    for (const Heard &event : HeardEvents())
+        if (event.type == QAccessible::ValueChanged && event.object == field)
+            values << event.value.toInt();
+    return values;
+}
+
+inline QStringList Announcements()
+{
+    QStringList spoken;
+    for (const Heard &event : HeardEvents())
+        if (!event.announced.isEmpty())
+            spoken << event.announced;
+    return spoken;
+}
