@@ -5,6 +5,7 @@
 
 #include "Contrast.h"
 #include "DevicePixels.h"
+#include "FieldStyle.h"
 #include "IntegerFromText.h"
 #include "TSpinButton.h"
 #include "TSpinEditAccessible.h"
@@ -89,6 +90,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     // to repaint than everything else a keystroke changes.
     setFrame(false);
     setTextMargins(1, 1, ButtonWidth + 1, 1);
+    setStyle(FieldStyle());
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every character must pass the key filter; an input method would bypass it.
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +72,26 @@ struct TwoFields
     ~TwoFields() { WaitForLastFrameAnswered(&window); }
 };
 
+// A style that reaches into line edits as Windows 11's does: a wider text
+// margin, and a panel of its own, rounded and tinted.
+class ReachingStyle : public QProxyStyle
+{
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        return element == SE_LineEditContents ? rect.adjusted(4, 0, -4, 0) : rect;
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_PanelLineEdit)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->setBrush(QColor(0xf0, 0xe0, 0xd0));
+        painter->drawRoundedRect(option->rect, 4, 4);
+    }
+};
+
 } // namespace
 
 class ControlsTest : public QObject
@@ -90,6 +113,7 @@ private Q_SLOTS:
     void field_writes_clamped_and_signals_only_real_changes();
     void key_filter_takes_only_what_can_become_a_number_data();
     void key_filter_takes_only_what_can_become_a_number();
+    void field_looks_the_same_under_a_style_that_reaches_into_line_edits();
     void leaving_runs_the_exit_handler_before_the_range_check();
     void button_click_enters_the_field_and_steps_once();
     void held_button_repeats_after_a_delay_and_pauses_off_the_button();
@@ -305,6 +329,24 @@ void ControlsTest::key_filter_takes_only_what_can_become_a_number()
     QCOMPARE(refusals.size(), taken ? 0 : 1);
     if (typed[0].isPrint())
         QCOMPARE(field.text(), taken ? typed : QString());
+}
+
+void ControlsTest::field_looks_the_same_under_a_style_that_reaches_into_line_edits()
+{
+    const auto painted = [] {
+        TSpinEdit field;
+        field.setMinValue(-99);
+        field.setMaxValue(99);
+        field.setValue(-27);
+        field.resize(56, 22);
+        return field.grab().toImage();
+    };
+    const QImage plain = painted();
+    const QString desktopStyle = QApplication::style()->name();
+    QApplication::setStyle(new ReachingStyle);
+    const QImage reached = painted();
+    QApplication::setStyle(desktopStyle);
+    QCOMPARE(reached, plain);
 }
 
 void ControlsTest::leaving_runs_the_exit_handler_before_the_range_check()
