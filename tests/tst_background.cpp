@@ -35,15 +35,8 @@ QImage ReadByQt(const QString &path)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-bool Near(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// Empty when the two are the same, within the tolerance in each channel, where compared; else where and how many
-// pixels differ.
-QString Differences(const QImage &shown, const QImage &expected, const QRegion &compared = QRegion(), int tolerance = 0)
+// Empty when the two are the same where compared; else where and how many pixels differ.
+QString Differences(const QImage &shown, const QImage &expected, const QRegion &compared = QRegion())
 {
     if (shown.size() != expected.size())
         return QStringLiteral("%1x%2, not %3x%4")
@@ -57,7 +50,7 @@ QString Differences(const QImage &shown, const QImage &expected, const QRegion &
     for (const QRect &rect : area) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (Near(shown.pixel(x, y), expected.pixel(x, y), tolerance))
+                if (shown.pixel(x, y) == expected.pixel(x, y))
                     continue;
                 if (count++ == 0)
                     first = QStringLiteral("first at %1,%2: %3, not %4")
@@ -118,24 +111,30 @@ QRegion BackgroundTest::uncovered(qreal scale) const
 // At the designed size the window shows the part of the picture from 151,7;
 // a window manager that forces the window wider or taller moves the picture
 // with the layout and shows more of it, at its own size up to the picture's
-// size and stretched beyond. At 150 % each layout pixel covers one and a half
-// device pixels, sampled from the nearest picture pixel as Qt draws any
-// image at that scale: the reader's picture drawn the same way is what the
-// window must show, with no tolerance. Stretched, the control scales its copy
-// of three bytes a pixel, and Qt's smooth scaling of the reader's four rounds
-// some pixels one level apart: there, and only there, one level is allowed.
+// size and stretched beyond. The reader's picture, drawn there as the window
+// draws its own, is what the window must show, to the last bit: at 150 % too,
+// where each layout pixel covers one and a half device pixels, and stretched.
+// Both are drawn from three bytes a pixel, as the control keeps its copy:
+// Qt 6.8 draws and scales three-byte and four-byte pixels with rounding a
+// level or two apart at 150 %, which says nothing of what was decoded.
 void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it_data()
 {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QSize>("forced");
+    QTest::addColumn<QRect>("placed"); // where the picture lies in the window
 
     for (const qreal scale : {1.0, 1.5}) {
         const int percent = qRound(scale * 100);
-        QTest::addRow("%d %%, the designed size", percent) << scale << QSize();
-        QTest::addRow("%d %%, forced a little wider: 25 px more on the left", percent) << scale << QSize(564, 336);
-        QTest::addRow("%d %%, forced to the picture's size: all of it", percent) << scale << PictureSize;
-        QTest::addRow("%d %%, forced larger than the picture: stretched", percent) << scale << QSize(1276, 773);
-        QTest::addRow("%d %%, forced taller: stretched, cut off at the left", percent) << scale << QSize(796, 573);
+        QTest::addRow("%d %%, the designed size", percent) << scale << QSize() << QRect(QPoint(-151, -7), PictureSize);
+        QTest::addRow("%d %%, forced a little wider: 25 px more on the left", percent)
+            << scale << QSize(564, 336) << QRect(QPoint(-126, -7), PictureSize);
+        QTest::addRow("%d %%, forced to the picture's size: all of it", percent)
+            << scale << PictureSize << QRect(QPoint(0, 0), PictureSize);
+        // Grown by 773/515 and by 573/515 about the layout's centre, then kept within reach of every edge.
+        QTest::addRow("%d %%, forced larger than the picture: stretched", percent)
+            << scale << QSize(1276, 773) << QRect(0, 0, 1374, 773);
+        QTest::addRow("%d %%, forced taller: stretched, cut off at the left", percent)
+            << scale << QSize(796, 573) << QRect(-56, 0, 1019, 573);
     }
 }
 
@@ -143,6 +142,7 @@ void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it()
 {
     QFETCH(qreal, scale);
     QFETCH(QSize, forced);
+    QFETCH(QRect, placed);
     if (forced.isValid() && OnWayland())
         QSKIP(ForcesASize);
     QVERIFY(open());
@@ -151,10 +151,11 @@ void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it()
         QTRY_COMPARE(form()->size(), forced);
     }
 
-    const QRect placed = form()->findChild<TImage *>(QStringLiteral("Image1"))->geometry();
-    const bool stretched = placed.size() != PictureSize;
-    const QImage picture =
-        stretched ? m_byQt.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : m_byQt;
+    QCOMPARE(form()->findChild<TImage *>(QStringLiteral("Image1"))->geometry(), placed);
+    const QImage kept = m_byQt.convertToFormat(QImage::Format_RGB888);
+    const QImage picture = placed.size() == PictureSize
+                               ? kept
+                               : kept.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRect shown = placed.intersected(form()->rect());
     const QImage rendered = RenderedAt(form(), scale);
     QImage expected(rendered.size(), QImage::Format_RGB32);
@@ -162,7 +163,7 @@ void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it()
     expected.fill(Qt::magenta);
     QPainter(&expected).drawImage(shown.topLeft(), picture.copy(shown.translated(-placed.topLeft())));
 
-    const QString differences = Differences(rendered, expected, uncovered(scale), stretched ? 1 : 0);
+    const QString differences = Differences(rendered, expected, uncovered(scale));
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
