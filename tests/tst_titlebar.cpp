@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Contrast.h"
 #include "ColourSearch.h"
+#include "Contrast.h"
 #include "TitleBar.h"
 
 #include <QFontMetricsF>
@@ -57,12 +57,13 @@ QPalette LightDesktop()
     return Desktop(QColor(0xf6, 0xf5, 0xf4), QColor(0x2e, 0x34, 0x36));
 }
 
-// Qt's own plain palette; and a dark one with blue in its greys.
+// Qt's own plain palette.
 QPalette PlainDesktop()
 {
     return Desktop(QColor(0xef, 0xef, 0xef), Qt::black);
 }
 
+// A dark style with blue in its greys.
 QPalette BlueishDarkDesktop()
 {
     return Desktop(QColor(0x31, 0x36, 0x3b), QColor(0xfc, 0xfc, 0xfc));
