@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ColourSearch.h"
 #include "Contrast.h"
 #include "TLabel.h"
 #include "TShape.h"
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include "TSpinButton.h"
+
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -105,8 +108,10 @@ private Q_SLOTS:
     void shape_corner_is_a_quarter_of_the_shorter_side();
     void contrast_ratio_data();
     void contrast_ratio();
-    void readable_colour_reaches_the_ratio_data();
-    void readable_colour_reaches_the_ratio();
+    void readable_colour_is_the_nearest_readable_shade_of_it_data();
+    void readable_colour_is_the_nearest_readable_shade_of_it();
+    void field_selection_is_the_shade_that_reads_on_its_own_field_data();
+    void field_selection_is_the_shade_that_reads_on_its_own_field();
     void field_reads_its_text_unclamped_data();
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
@@ -200,6 +205,12 @@ void ControlsTest::contrast_ratio_data()
     QTest::newRow("a colour on itself") << QColor(0x3d, 0xae, 0xe9) << QColor(0x3d, 0xae, 0xe9) << 1.0;
     QTest::newRow("the lightest grey that reads on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("mid grey on black") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black) << 5.32;
+    // Green weighs most in luminance and blue least, as the eye sees them.
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("pure green on black") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+    // The darkest channels lie on the straight part of the curve.
+    QTest::newRow("near-black grey on black") << QColor(0x08, 0x08, 0x08) << QColor(Qt::black) << 1.05;
 }
 
 void ControlsTest::contrast_ratio()
@@ -210,28 +221,104 @@ void ControlsTest::contrast_ratio()
     QCOMPARE(std::round(ContrastRatio(first, second) * 100) / 100, ratio);
 }
 
-void ControlsTest::readable_colour_reaches_the_ratio_data()
+void ControlsTest::readable_colour_is_the_nearest_readable_shade_of_it_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<double>("ratio");
+    QTest::addColumn<QColor>("expected");
 
-    QTest::newRow("light blue on white darkens") << QColor(0x3d, 0xae, 0xe9) << QColor(Qt::white) << 4.5;
-    QTest::newRow("dark blue on black lightens") << QColor(0x15, 0x53, 0x9e) << QColor(Qt::black) << 4.5;
-    QTest::newRow("already readable stays") << QColor(0x15, 0x53, 0x9e) << QColor(Qt::white) << 4.5;
-    QTest::newRow("white on white turns dark") << QColor(Qt::white) << QColor(Qt::white) << 7.0;
-    QTest::newRow("mid grey on itself moves off") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 4.5;
+    // Of the shades in steps of 5 % towards black on a light background (white
+    // on a dark one), the first that reaches the ratio: the one before does not.
+    QTest::newRow("light blue on white darkens")
+        << QColor(0x3d, 0xae, 0xe9) << QColor(Qt::white) << 4.5 << QColor(0x2b, 0x7a, 0xa3);
+    QTest::newRow("dark blue on black lightens")
+        << QColor(0x15, 0x53, 0x9e) << QColor(Qt::black) << 4.5 << QColor(0x50, 0x7e, 0xb6);
+    QTest::newRow("already readable stays")
+        << QColor(0x15, 0x53, 0x9e) << QColor(Qt::white) << 4.5 << QColor(0x15, 0x53, 0x9e);
+    QTest::newRow("white on white turns dark") << QColor(Qt::white) << QColor(Qt::white) << 7.0 << QColor(0x4d, 0x4d, 0x4d);
+    QTest::newRow("mid grey on itself moves off")
+        << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 4.5 << QColor(0x13, 0x13, 0x13);
+    // Desktops' highlights, at what a selection aims at.
+    QTest::newRow("Qt's default blue on white")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << 7.0 << QColor(0x1f, 0x5b, 0x81);
+    QTest::newRow("yellow accent on white")
+        << QColor(0xf6, 0xd3, 0x2d) << QColor(Qt::white) << 7.0 << QColor(0x62, 0x54, 0x12);
+    QTest::newRow("red accent on white")
+        << QColor(0xe0, 0x1b, 0x24) << QColor(Qt::white) << 7.0 << QColor(0xa8, 0x14, 0x1b);
+    QTest::newRow("pure grey on white")
+        << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << 7.0 << QColor(0x53, 0x53, 0x53);
+    QTest::newRow("Qt's default blue on a dark field lightens")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(0x1b, 0x1e, 0x20) << 7.0 << QColor(0x78, 0xb4, 0xda);
+    QTest::newRow("yellow accent on a dark field stays")
+        << QColor(0xf6, 0xd3, 0x2d) << QColor(0x1b, 0x1e, 0x20) << 7.0 << QColor(0xf6, 0xd3, 0x2d);
 }
 
-void ControlsTest::readable_colour_reaches_the_ratio()
+void ControlsTest::readable_colour_is_the_nearest_readable_shade_of_it()
 {
     QFETCH(QColor, colour);
     QFETCH(QColor, background);
     QFETCH(double, ratio);
+    QFETCH(QColor, expected);
     const QColor readable = ReadableAgainst(colour, background, ratio);
+    QCOMPARE(readable.name(), expected.name());
     QVERIFY(ContrastRatio(readable, background) >= ratio);
-    if (ContrastRatio(colour, background) >= ratio)
-        QCOMPARE(readable, colour);
+    // A shade of the colour: its hue kept, a grey still grey.
+    QCOMPARE(readable.hsvHue(), colour.hsvHue());
+}
+
+void ControlsTest::field_selection_is_the_shade_that_reads_on_its_own_field_data()
+{
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("onLight");
+    QTest::addColumn<QColor>("onDark");
+
+    QTest::newRow("Qt's default blue") << QColor(0x30, 0x8c, 0xc6) << QColor(0x1f, 0x5b, 0x81) << QColor(0x78, 0xb4, 0xda);
+    QTest::newRow("yellow accent") << QColor(0xf6, 0xd3, 0x2d) << QColor(0x62, 0x54, 0x12) << QColor(0xf6, 0xd3, 0x2d);
+}
+
+// Two fields under the same highlight, one white and one dark: each paints
+// its selection in the shade that reads on its own colour, with black or white
+// text, whichever reads on that.
+void ControlsTest::field_selection_is_the_shade_that_reads_on_its_own_field()
+{
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, onLight);
+    QFETCH(QColor, onDark);
+
+    QWidget window;
+    QPalette desktop = window.palette();
+    desktop.setColor(QPalette::Highlight, highlight);
+    window.setPalette(desktop);
+    // The field takes its colour from what it lies on, as the window's fields from the window.
+    const auto fieldOn = [&window](const QColor &base, const QColor &text, int y) {
+        auto *panel = new QWidget(&window);
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Base, base);
+        colours.setColor(QPalette::Text, text);
+        panel->setPalette(colours);
+        panel->setGeometry(0, y, 56, 22);
+        auto *field = new TSpinEdit(panel);
+        field->setGeometry(0, 0, 56, 22);
+        field->setText(QStringLiteral("353"));
+        field->selectAll();
+        return field;
+    };
+    const QList<std::tuple<TSpinEdit *, QColor, QColor>> fields{
+        {fieldOn(Qt::white, Qt::black, 0), onLight, Qt::white},
+        {fieldOn(QColor(0x1b, 0x1e, 0x20), Qt::white, 30), onDark, Qt::black}};
+    for (const auto &[field, selection, selectedText] : fields) {
+        const QImage image = field->grab().toImage();
+        const QRect selected = AreaOfColour(image, image.rect(), selection);
+        QVERIFY2(!selected.isEmpty(),
+                 qPrintable(QStringLiteral("no selection in %1 on %2")
+                                .arg(selection.name(), field->palette().color(QPalette::Base).name())));
+        // Antialiased thin strokes: the strongest pixel is all but the text colour.
+        const QColor ink = MostContrasting(image, selected, selection);
+        QVERIFY2(ContrastRatio(ink, selectedText) < 1.2,
+                 qPrintable(QStringLiteral("selected text %1 on %2, not %3")
+                                .arg(ink.name(), selection.name(), selectedText.name())));
+    }
 }
 
 void ControlsTest::field_reads_its_text_unclamped_data()

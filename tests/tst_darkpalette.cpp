@@ -4,14 +4,18 @@
 // A desktop with a dark style hands every program a dark palette. The window
 // keeps its own light look where it paints, and every caption, cell and field
 // must still read: at least 4.5 to 1 against what lies behind it, measured
-// on the pixels actually painted.
+// on the pixels actually painted. The fields' selection and focused outline
+// take the desktop's highlight, light or dark, in the nearest of its shades
+// that reads on them.
 
 #include "Contrast.h"
 #include "FormFixture.h"
+#include "ColourSearch.h"
 #include "Rendering.h"
 #include "WaylandLimits.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 
@@ -29,18 +33,18 @@ QPalette DarkDesktop()
     return dark;
 }
 
-// The colour in the area that stands out most from the background.
-QColor MostContrasting(const QImage &image, const QRect &area, const QColor &background)
+// A light desktop's palette, with Qt's own default highlight.
+QPalette LightDesktop()
 {
-    QColor best = background;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor here = QColor::fromRgb(image.pixel(x, y));
-            if (ContrastRatio(here, background) > ContrastRatio(best, background))
-                best = here;
-        }
-    }
-    return best;
+    QPalette light(QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    return light;
+}
+
+QPalette WithHighlight(QPalette desktop, const QColor &highlight)
+{
+    desktop.setColor(QPalette::Highlight, highlight);
+    return desktop;
 }
 
 enum class Painted { Text, SelectedText, Caret, Outline, FocusedOutline };
@@ -60,8 +64,15 @@ private Q_SLOTS:
     void everything_painted_reads_against_what_lies_behind_it_data();
     void everything_painted_reads_against_what_lies_behind_it();
     void selection_follows_the_desktops_highlight_when_it_changes();
+    void selection_is_the_nearest_readable_shade_of_the_desktops_highlight_data() { desktopHighlights(); }
+    void selection_is_the_nearest_readable_shade_of_the_desktops_highlight();
+    void focused_outline_is_that_shade_and_any_other_dark_grey_data() { desktopHighlights(); }
+    void focused_outline_is_that_shade_and_any_other_dark_grey();
 
 private:
+    static void desktopHighlights();
+    // The fields whose highlight is not the one expected, with theirs; empty when there are none.
+    QString highlightsOtherThan(const QColor &selection) const;
     // Inside the outline and left of the buttons: where a field shows its text.
     QRect textRoom(const TSpinEdit *field) const;
     QString describe(const QColor &ink, const QColor &background) const;
@@ -185,6 +196,102 @@ void DarkPaletteTest::selection_follows_the_desktops_highlight_when_it_changes()
             QTRY_COMPARE(shown->palette().color(QPalette::Active, role), fresh->palette().color(QPalette::Active, role));
     }
     QApplication::setPalette(DarkDesktop());
+}
+
+// Highlights that lack contrast on the white fields, light and dark, and one
+// that has it, with the shade a selection then takes: of the shades in steps
+// of 5 % towards black, the first that reaches 7 to 1 on white.
+void DarkPaletteTest::desktopHighlights()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QColor>("selection");
+
+    QTest::newRow("light desktop, Qt's default blue") << LightDesktop() << QColor(0x1f, 0x5b, 0x81);
+    QTest::newRow("light desktop, yellow accent")
+        << WithHighlight(LightDesktop(), QColor(0xf6, 0xd3, 0x2d)) << QColor(0x62, 0x54, 0x12);
+    QTest::newRow("light desktop, pure grey")
+        << WithHighlight(LightDesktop(), QColor(0x80, 0x80, 0x80)) << QColor(0x53, 0x53, 0x53);
+    QTest::newRow("light desktop, dark blue that reads as it is")
+        << WithHighlight(LightDesktop(), QColor(0x15, 0x53, 0x9e)) << QColor(0x15, 0x53, 0x9e);
+    QTest::newRow("dark desktop, its light blue") << DarkDesktop() << QColor(0x1f, 0x57, 0x75);
+    // Against the dark desktop's own fields yellow would read as it is; ours are white.
+    QTest::newRow("dark desktop, yellow accent")
+        << WithHighlight(DarkDesktop(), QColor(0xf6, 0xd3, 0x2d)) << QColor(0x62, 0x54, 0x12);
+    QTest::newRow("dark desktop, red accent")
+        << WithHighlight(DarkDesktop(), QColor(0xe0, 0x1b, 0x24)) << QColor(0xa8, 0x14, 0x1b);
+}
+
+QString DarkPaletteTest::highlightsOtherThan(const QColor &selection) const
+{
+    QStringList others;
+    for (const TSpinEdit *field : form()->findChildren<TSpinEdit *>()) {
+        const QColor highlight = field->palette().color(QPalette::Highlight);
+        if (highlight.rgb() != selection.rgb())
+            others << QStringLiteral("%1 has %2").arg(field->objectName(), highlight.name());
+    }
+    return others.isEmpty() ? QString() : QStringLiteral("not %1: ").arg(selection.name()) + others.join(u", ");
+}
+
+// Every field with its whole text selected, as entering it leaves it: the
+// selection in the expected shade, its text white on it.
+void DarkPaletteTest::selection_is_the_nearest_readable_shade_of_the_desktops_highlight()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QColor, selection);
+    const auto restore = qScopeGuard([] { QApplication::setPalette(DarkDesktop()); });
+
+    const QList<TSpinEdit *> fields = form()->findChildren<TSpinEdit *>();
+    QApplication::setPalette(desktop);
+    QTRY_COMPARE(form()->palette().color(QPalette::Highlight), desktop.color(QPalette::Highlight));
+    QVERIFY2(highlightsOtherThan(selection).isEmpty(), qPrintable(highlightsOtherThan(selection)));
+    for (TSpinEdit *field : fields)
+        field->selectAll();
+    const QImage image = RenderedAt(form(), 1);
+    for (TSpinEdit *field : fields) {
+        const QRect selected = AreaOfColour(image, textRoom(field), selection);
+        QVERIFY2(!selected.isEmpty(),
+                 qPrintable(QStringLiteral("%1 paints no selection in %2").arg(field->objectName(), selection.name())));
+        const QColor ink = MostContrasting(image, selected, selection);
+        // Antialiased thin strokes: the strongest pixel is all but white.
+        QVERIFY2(ContrastRatio(ink, Qt::white) < 1.2,
+                 qPrintable(QStringLiteral("%1: selected text %2 on %3 is not white").arg(field->objectName(), ink.name(), selection.name())));
+    }
+}
+
+void DarkPaletteTest::focused_outline_is_that_shade_and_any_other_dark_grey()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QColor, selection);
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    const auto restore = qScopeGuard([] { QApplication::setPalette(DarkDesktop()); });
+
+    QApplication::setPalette(desktop);
+    QTRY_COMPARE(form()->palette().color(QPalette::Highlight), desktop.color(QPalette::Highlight));
+    QVERIFY2(highlightsOtherThan(selection).isEmpty(), qPrintable(highlightsOtherThan(selection)));
+    // The layout's own dark grey, whatever the desktop.
+    const QColor unfocused(0x70, 0x70, 0x70);
+    const QList<TSpinEdit *> fields = form()->findChildren<TSpinEdit *>();
+    for (TSpinEdit *focused : fields) {
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const QImage image = RenderedAt(form(), 1);
+        for (const TSpinEdit *field : fields) {
+            const QRect outer = DeviceRectOf(field, form(), 1);
+            const QColor expected = field == focused ? selection : unfocused;
+            for (const QPoint &side : {outer.topLeft(), QPoint(outer.center().x(), outer.top()),
+                                       QPoint(outer.left(), outer.center().y()), QPoint(outer.right(), outer.center().y()),
+                                       QPoint(outer.center().x(), outer.bottom()), outer.bottomRight()}) {
+                if (image.pixel(side) != expected.rgb())
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 focused: outline %3 at %4,%5, not %6")
+                                         .arg(field->objectName(), focused->objectName(),
+                                              QColor(image.pixel(side)).name())
+                                         .arg(side.x())
+                                         .arg(side.y())
+                                         .arg(expected.name())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(DarkPaletteTest)

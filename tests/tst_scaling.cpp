@@ -62,12 +62,16 @@ private:
     QRect deviceRect(const QWidget *item, qreal scale) const { return DeviceRectOf(item, form(), scale); }
 };
 
-// The factors desktops offer for their displays, from 125 % in quarter steps.
+// The factors desktops offer for their displays, from 125 % in quarter steps,
+// and how many device pixels a field's outline is then thick: one for each
+// whole step, so that it never blurs across a pixel it half covers.
 void ScalingTest::scales()
 {
     QTest::addColumn<qreal>("scale");
-    for (const qreal scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
-        QTest::addRow("%d %%", int(scale * 100)) << scale;
+    QTest::addColumn<int>("outlineWidth");
+    const std::pair<qreal, int> scales[] = {{1.25, 1}, {1.5, 1}, {1.75, 1}, {2.0, 2}, {2.5, 2}, {3.0, 3}};
+    for (const auto &[scale, outlineWidth] : scales)
+        QTest::addRow("%d %%", int(scale * 100)) << scale << outlineWidth;
 }
 
 void ScalingTest::init()
@@ -86,6 +90,7 @@ void ScalingTest::cleanup()
 void ScalingTest::field_outlines_are_closed_and_crisp()
 {
     QFETCH(qreal, scale);
+    QFETCH(int, outlineWidth);
     const QImage image = RenderedAt(form(), scale);
     for (const TSpinEdit *field : fields()) {
         const QRect outer = deviceRect(field, scale);
@@ -115,6 +120,12 @@ void ScalingTest::field_outlines_are_closed_and_crisp()
                                     .arg(Describe(field->objectName(), outer))
                                     .arg(point.x())
                                     .arg(point.y())));
+        // As thick at the top as at the left, where the white text room lies inside it.
+        QCOMPARE(InsideOutline(image, outer).left() - outer.left(), outlineWidth);
+        int top = 0;
+        while (image.pixel(outer.left() + outlineWidth, outer.top() + top) == outline)
+            ++top;
+        QCOMPARE(top, outlineWidth);
     }
 }
 
