@@ -25,11 +25,7 @@ start_orca_session() {
         'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'LogDir "'"$e2e_workdir"'"' \
         >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
-    local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-    e2e_pids+=("$(sed -n 2p <<<"$bus")")
-
+    start_session_bus
     start_x_server
     start_openbox
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_workdir/at-spi.log" 2>&1 &

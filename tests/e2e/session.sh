@@ -68,5 +68,13 @@ in_own_pid_namespace() {
 # passes over.
 unwind_allocations_fully() { [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0; }
 
+# Starts a private session bus for the duration of the test and exports its address.
+start_session_bus() {
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    e2e_pids+=("$(sed -n 2p <<<"$bus")")
+}
+
 # Whether the program started as app_pid has ended.
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
