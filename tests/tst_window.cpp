@@ -319,6 +319,8 @@ void WindowTest::hover_tag_shows_only_while_the_pointer_is_inside()
     QTest::mouseMove(form(), QPoint(470, 8));
     QTRY_COMPARE(tag->text(), QStringLiteral("Brennavoke"));
     QCOMPARE(tag->geometry(), QRect(430, 1, 82, 15));
+    // Within its box: Tahoma stands in for its display font, rarely installed, where the usual fallbacks run past it.
+    QVERIFY2(tag->fontMetrics().horizontalAdvance(tag->text()) <= tag->width(), qPrintable(QFontInfo(tag->font()).family()));
     QTest::mouseMove(form(), QPoint(470, 30));
     QTRY_COMPARE(tag->text(), QString());
 }
