@@ -66,7 +66,7 @@ property() { xprop -id "$app_window" "$@"; }
 sized() { [ "$(client_size)" = "$1" ]; }
 in_state() { [ "$(window_state)" = "$1" ]; }
 has_icon() { grep -q 'Icon (128 x 128)' <<<"$(property -notype _NET_WM_ICON 2>/dev/null | head -n 1)"; }
-client_size() { xwininfo -id "$app_window" | sed -n 's/^  Width: \(.*\)$/\1/p; s/^  Height: \(.*\)$/\1/p' | paste -sd x; }
+client_size() { window_size "$app_window"; }
 
 [ "$(client_size)" = 514x336 ] || fail "client area is $(client_size), not 514x336"
 grep -q '= 0x3, 0x2c, 0x3a,' <<<"$(property _MOTIF_WM_HINTS)" ||

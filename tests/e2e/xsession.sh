@@ -75,6 +75,9 @@ program_windows() {
     done
 }
 
+# A window's inside as WIDTHxHEIGHT.
+window_size() { xwininfo -id "$1" | sed -n 's/^  Width: \(.*\)$/\1/p; s/^  Height: \(.*\)$/\1/p' | paste -sd x; }
+
 # A fingerprint of a rectangle of the program's window: WIDTHxHEIGHT+X+Y.
 pixels() {
     import -window "$app_window" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
