@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Which of the system's font rules the first frame's configuration keeps.
+// Which of the system's font rules the first frame's configuration keeps, and of which files.
 
 #include "FontRules.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,6 +38,8 @@ class FontRulesTest : public QObject
 private Q_SLOTS:
     void kept_data();
     void kept();
+    void rule_files_read_as_fontconfig_reads_them_data();
+    void rule_files_read_as_fontconfig_reads_them();
 };
 
 void FontRulesTest::kept_data()
@@ -103,6 +108,38 @@ void FontRulesTest::kept()
     const LayoutFontRules kept = LayoutFontRulesOf(std::string_view(file.constData(), file.size()), {"Tahoma", "Capture it 2"});
     QCOMPARE(kept.whole, whole);
     QCOMPARE(QByteArray::fromStdString(kept.rules), rules);
+}
+
+void FontRulesTest::rule_files_read_as_fontconfig_reads_them_data()
+{
+    QTest::addColumn<QStringList>("folder"); // in the order the files are made
+    QTest::addColumn<QStringList>("read");
+
+    QTest::newRow("numbered .conf files, 0 to 9, in order")
+        << QStringList{"90-synthetic.conf", "50-user.conf", "10-hinting-slight.conf", "05-early.conf", "99-local.conf"}
+        << QStringList{"05-early.conf", "10-hinting-slight.conf", "50-user.conf", "90-synthetic.conf", "99-local.conf"};
+    QTest::newRow("ordered byte by byte: 10 before 9")
+        << QStringList{"9-late.conf", "10-early.conf"} << QStringList{"10-early.conf", "9-late.conf"};
+    QTest::newRow("not numbered, or not .conf: left out")
+        << QStringList{"README", "local.conf", "51-local.conf.bak", "52-local.conf~", "53-settings.myconf", "a1.conf", "30-kept.conf"}
+        << QStringList{"30-kept.conf"};
+    QTest::newRow("an empty folder") << QStringList{} << QStringList{};
+}
+
+void FontRulesTest::rule_files_read_as_fontconfig_reads_them()
+{
+    QFETCH(QStringList, folder);
+    QFETCH(QStringList, read);
+    const QTemporaryDir made;
+    QVERIFY(made.isValid());
+    for (const QString &name : folder) {
+        QFile file(QDir(made.path()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList names;
+    for (const std::string &name : RuleFileNames(QFile::encodeName(made.path()).toStdString() + '/'))
+        names << QString::fromStdString(name);
+    QCOMPARE(names, read);
 }
 
 QTEST_APPLESS_MAIN(FontRulesTest)

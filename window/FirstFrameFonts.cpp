@@ -13,11 +13,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,22 +38,6 @@ std::string FileText(const std::string &path)
         text.append(buffer, std::size_t(read));
     ::close(file);
     return text;
-}
-
-// The files of rules fontconfig reads from a folder, in its order.
-std::vector<std::string> RuleFiles(const std::string &folder)
-{
-    std::vector<std::string> names;
-    if (DIR *entries = ::opendir(folder.c_str())) {
-        while (const dirent *entry = ::readdir(entries)) {
-            const std::string_view name = entry->d_name;
-            if (!name.empty() && name.front() >= '0' && name.front() <= '9' && name.ends_with(".conf"))
-                names.emplace_back(name);
-        }
-        ::closedir(entries);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string XmlText(const QString &text)
@@ -85,7 +67,7 @@ std::string LayoutFontsConfiguration(FcConfig *config)
     for (const QString &family : LayoutFamilies())
         families.push_back(family.toStdString());
     std::string rules;
-    for (const std::string &name : RuleFiles(rulesFolder)) {
+    for (const std::string &name : RuleFileNames(rulesFolder)) {
         const std::string path = rulesFolder + name;
         const LayoutFontRules kept = LayoutFontRulesOf(FileText(path), families);
         rules += kept.whole

@@ -3,6 +3,8 @@
 
 #include "FontRules.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -133,4 +135,19 @@ LayoutFontRules LayoutFontRulesOf(std::string_view file, const std::vector<std::
         start = text.find("<match", end);
     }
     return kept;
+}
+
+std::vector<std::string> RuleFileNames(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *entries = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (!name.empty() && name.front() >= '0' && name.front() <= '9' && name.ends_with(".conf"))
+                names.emplace_back(name);
+        }
+        ::closedir(entries);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -23,3 +23,7 @@ struct LayoutFontRules
 };
 
 LayoutFontRules LayoutFontRulesOf(std::string_view file, const std::vector<std::string> &families);
+
+// The files of rules fontconfig reads from a folder of them (conf.d), in its
+// order: the names that start with a digit and end in ".conf", sorted byte by byte.
+std::vector<std::string> RuleFileNames(const std::string &folder);
