@@ -6,14 +6,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include <future>
-
-// A picture drawn at its natural size from its top-left corner. Only the part
-// that the parent shows is decoded and kept, so a large background costs
-// neither time nor memory for what nobody sees. Decoding starts on a worker
-// thread as soon as the picture is set and overlaps the rest of start-up;
-// the first paint takes the result. Stretched, the whole picture is scaled
-// to fill the control instead.
+// A picture decoded when the program was built (DecodedImage.h), drawn at its
+// natural size from its top-left corner, straight from the compiled-in pixels.
+// Stretched, the whole picture is scaled to fill the control instead.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -33,12 +28,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QRect visiblePart() const;
-
     QString m_picture;
+    QImage m_pixels;
     bool m_stretch = false;
-    std::future<QImage> m_decoding;
-    QRect m_decodingPart;
-    QImage m_decoded;
-    QRect m_decodedPart;
+    // Scaled when first drawn stretched at this size: only a window that is not of its designed size is.
+    QImage m_stretched;
 };

@@ -22,7 +22,7 @@ struct Header
 
 QImage DecodedImage(const QString &path)
 {
-    const QResource resource(path + QStringLiteral(".rgb"));
+    const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
         || resource.size() < qint64(sizeof(Header)))
         return QImage();

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QString>
 
-// An image decoded when the program was built and compiled in beside its
-// file, under the file's path with ".rgb" added: three bytes a pixel, used in
-// place. Showing it costs no decoder and no decoding at start-up.
+// An image decoded when the program was built (decode_image) and compiled in
+// uncompressed: three bytes a pixel, used in place. Showing it costs no
+// decoder, no decoding and no copy at start-up.
 
-// The compiled-in pixels of the image at path, or a null image.
+// The compiled-in pixels of the decoded image at path, or a null image.
 QImage DecodedImage(const QString &path);
 // What the build compiles in for a decoded image.
 QByteArray DecodedImageData(const QImage &image);

@@ -5,7 +5,7 @@
 // the JPEG: as the window shows it, at 100 % and 150 %, at the designed size
 // and at forced sizes that show what lies outside the designed window; and
 // every picture we decode ourselves (the copy decoded when the program is
-// built, a part read from it) pixel for pixel.
+// built, an image read by its suffix) pixel for pixel.
 
 #include "DecodedImage.h"
 #include "FormFixture.h"
@@ -23,16 +23,15 @@ namespace {
 
 // The JPEG itself, compiled into this test alone; the program holds only its decoded copy.
 const QString Jpeg = QStringLiteral(":/original/background.jpg");
-const QString Picture = QStringLiteral(":/resources/background.jpg");
 const QSize PictureSize(915, 515);
 
-QImage ReadByQt(const QString &path)
+QImage ReadByQt(const QString &path, QImage::Format format = QImage::Format_RGB32)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
         qWarning("%s: %s", qPrintable(path), qPrintable(reader.errorString()));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(format);
 }
 
 // Empty when the two are the same where compared; else where and how many pixels differ.
@@ -75,9 +74,9 @@ private Q_SLOTS:
 
     void window_shows_the_picture_as_qts_reader_decodes_it_data();
     void window_shows_the_picture_as_qts_reader_decodes_it();
-    void decoded_copy_is_the_picture_qts_reader_decodes();
-    void part_read_is_that_part_of_the_picture_data();
-    void part_read_is_that_part_of_the_picture();
+    void picture_the_form_names_is_compiled_in_as_qts_reader_decodes_it();
+    void image_read_by_its_suffix_is_what_qts_reader_decodes_data();
+    void image_read_by_its_suffix_is_what_qts_reader_decodes();
 
 private:
     // Where the picture shows in the rendering: everything but the items laid over it.
@@ -113,39 +112,50 @@ QRegion BackgroundTest::uncovered(qreal scale) const
 // with the layout and shows more of it, at its own size up to the picture's
 // size and stretched beyond. The reader's picture, drawn there as the window
 // draws its own, is what the window must show, to the last bit: at 150 % too,
-// where each layout pixel covers one and a half device pixels, and stretched.
+// where each layout pixel covers one and a half device pixels, and stretched,
+// also after being drawn stretched to another size.
 // Both are drawn from three bytes a pixel, as the control keeps its copy:
 // Qt 6.8 draws and scales three-byte and four-byte pixels with rounding a
 // level or two apart at 150 %, which says nothing of what was decoded.
 void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it_data()
 {
     QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("drawnBefore"); // a size the window was forced to and drawn at first
     QTest::addColumn<QSize>("forced");
     QTest::addColumn<QRect>("placed"); // where the picture lies in the window
 
     for (const qreal scale : {1.0, 1.5}) {
         const int percent = qRound(scale * 100);
-        QTest::addRow("%d %%, the designed size", percent) << scale << QSize() << QRect(QPoint(-151, -7), PictureSize);
+        QTest::addRow("%d %%, the designed size", percent)
+            << scale << QSize() << QSize() << QRect(QPoint(-151, -7), PictureSize);
         QTest::addRow("%d %%, forced a little wider: 25 px more on the left", percent)
-            << scale << QSize(564, 336) << QRect(QPoint(-126, -7), PictureSize);
+            << scale << QSize() << QSize(564, 336) << QRect(QPoint(-126, -7), PictureSize);
         QTest::addRow("%d %%, forced to the picture's size: all of it", percent)
-            << scale << PictureSize << QRect(QPoint(0, 0), PictureSize);
+            << scale << QSize() << PictureSize << QRect(QPoint(0, 0), PictureSize);
         // Grown by 773/515 and by 573/515 about the layout's centre, then kept within reach of every edge.
         QTest::addRow("%d %%, forced larger than the picture: stretched", percent)
-            << scale << QSize(1276, 773) << QRect(0, 0, 1374, 773);
+            << scale << QSize() << QSize(1276, 773) << QRect(0, 0, 1374, 773);
         QTest::addRow("%d %%, forced taller: stretched, cut off at the left", percent)
-            << scale << QSize(796, 573) << QRect(-56, 0, 1019, 573);
+            << scale << QSize() << QSize(796, 573) << QRect(-56, 0, 1019, 573);
+        QTest::addRow("%d %%, forced taller, then larger than the picture: stretched anew", percent)
+            << scale << QSize(796, 573) << QSize(1276, 773) << QRect(0, 0, 1374, 773);
     }
 }
 
 void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it()
 {
     QFETCH(qreal, scale);
+    QFETCH(QSize, drawnBefore);
     QFETCH(QSize, forced);
     QFETCH(QRect, placed);
     if (forced.isValid() && OnWayland())
         QSKIP(ForcesASize);
     QVERIFY(open());
+    if (drawnBefore.isValid()) {
+        form()->windowHandle()->resize(drawnBefore);
+        QTRY_COMPARE(form()->size(), drawnBefore);
+        RenderedAt(form(), scale);
+    }
     if (forced.isValid()) {
         form()->windowHandle()->resize(forced);
         QTRY_COMPARE(form()->size(), forced);
@@ -167,39 +177,34 @@ void BackgroundTest::window_shows_the_picture_as_qts_reader_decodes_it()
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
-// Decoded by our own build tool (decode_image), kept in our own format.
-void BackgroundTest::decoded_copy_is_the_picture_qts_reader_decodes()
+// Decoded by our own build tool (decode_image), kept in our own format, under
+// the name the form gives the picture.
+void BackgroundTest::picture_the_form_names_is_compiled_in_as_qts_reader_decodes_it()
 {
-    const QImage decoded = DecodedImage(Picture);
-    QVERIFY2(!decoded.isNull(), "no decoded copy compiled in");
+    const TForm1 form;
+    const QString named = form.findChild<TImage *>(QStringLiteral("Image1"))->picture();
+    const QImage decoded = DecodedImage(named);
+    QVERIFY2(!decoded.isNull(), qPrintable(QStringLiteral("no decoded copy compiled in as %1").arg(named)));
     const QString differences = Differences(decoded.convertToFormat(QImage::Format_RGB32), m_byQt);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
-void BackgroundTest::part_read_is_that_part_of_the_picture_data()
+// The window's icon and, when the program is built, the background.
+void BackgroundTest::image_read_by_its_suffix_is_what_qts_reader_decodes_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QRect>("part");
 
-    const QList<std::pair<const char *, QString>> sources{{"decoded copy", Picture}, {"JPEG", Jpeg}};
-    for (const auto &[source, path] : sources) {
-        QTest::addRow("%s: all of it", source) << path << QRect();
-        QTest::addRow("%s: the part the window shows", source) << path << QRect(151, 7, 514, 336);
-        QTest::addRow("%s: the top left corner", source) << path << QRect(0, 0, 100, 50);
-        QTest::addRow("%s: the bottom right corner", source) << path << QRect(815, 465, 100, 50);
-        QTest::addRow("%s: the last column", source) << path << QRect(914, 0, 1, 515);
-        QTest::addRow("%s: an odd part across the middle", source) << path << QRect(333, 101, 257, 99);
-        QTest::addRow("%s: a part reaching beyond the picture", source) << path << QRect(800, 400, 300, 300);
-    }
+    QTest::newRow("the background's JPEG") << Jpeg;
+    QTest::newRow("the window icon's PNG") << QStringLiteral(":/resources/quorvale.png");
 }
 
-void BackgroundTest::part_read_is_that_part_of_the_picture()
+void BackgroundTest::image_read_by_its_suffix_is_what_qts_reader_decodes()
 {
     QFETCH(QString, path);
-    QFETCH(QRect, part);
-    const QImage read = ReadImage(path, part).convertToFormat(QImage::Format_RGB32);
-    const QImage expected = part.isValid() ? m_byQt.copy(part.intersected(m_byQt.rect())) : m_byQt;
-    const QString differences = Differences(read, expected);
+    const QImage read = ReadImage(path);
+    QVERIFY2(!read.isNull(), "nothing read");
+    const QString differences =
+        Differences(read.convertToFormat(QImage::Format_ARGB32), ReadByQt(path, QImage::Format_ARGB32));
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
