@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "Announce.h"
 #include "CentredLayout.h"
+#include "FieldsAsLaidOut.h"
 #include "FixedSizeHints.h"
 #include "FormAccessible.h"
 #include "LayoutFonts.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     // while it is laid out (Qt 6.8 makes one), is kept for its lifetime.
     InstallFormAccessible();
     ui->setupUi(this);
+    Fields = std::make_unique<const FieldsAsLaidOut>(this);
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -235,25 +237,23 @@ void TForm1::SpinEdit8Change()
 
 // One line each: together they read as a table.
 // clang-format off
-// The reset values are the initial values.
-void TForm1::SpinEdit1Exit() { ResetIfEmpty(ui->SpinEdit1, 0); }
-void TForm1::SpinEdit2Exit() { ResetIfEmpty(ui->SpinEdit2, 0); }
-void TForm1::SpinEdit3Exit() { ResetIfEmpty(ui->SpinEdit3, 0); }
-void TForm1::SpinEdit4Exit() { ResetIfEmpty(ui->SpinEdit4, 360); }
-void TForm1::SpinEdit5Exit() { ResetIfEmpty(ui->SpinEdit5, 360); }
-void TForm1::SpinEdit6Exit() { ResetIfEmpty(ui->SpinEdit6, 360); }
-void TForm1::SpinEdit7Exit() { ResetIfEmpty(ui->SpinEdit7, 25); }
-void TForm1::SpinEdit8Exit() { ResetIfEmpty(ui->SpinEdit8, 353); }
+void TForm1::SpinEdit1Exit() { ResetIfEmpty(ui->SpinEdit1, Fields->startingValue(ui->SpinEdit1)); }
+void TForm1::SpinEdit2Exit() { ResetIfEmpty(ui->SpinEdit2, Fields->startingValue(ui->SpinEdit2)); }
+void TForm1::SpinEdit3Exit() { ResetIfEmpty(ui->SpinEdit3, Fields->startingValue(ui->SpinEdit3)); }
+void TForm1::SpinEdit4Exit() { ResetIfEmpty(ui->SpinEdit4, Fields->startingValue(ui->SpinEdit4)); }
+void TForm1::SpinEdit5Exit() { ResetIfEmpty(ui->SpinEdit5, Fields->startingValue(ui->SpinEdit5)); }
+void TForm1::SpinEdit6Exit() { ResetIfEmpty(ui->SpinEdit6, Fields->startingValue(ui->SpinEdit6)); }
+void TForm1::SpinEdit7Exit() { ResetIfEmpty(ui->SpinEdit7, Fields->startingValue(ui->SpinEdit7)); }
+void TForm1::SpinEdit8Exit() { ResetIfEmpty(ui->SpinEdit8, Fields->startingValue(ui->SpinEdit8)); }
 
-// The Enter ring follows the tab order and closes from the last field to the first.
-void TForm1::SpinEdit1KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit2); }
-void TForm1::SpinEdit2KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit3); }
-void TForm1::SpinEdit3KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit4); }
-void TForm1::SpinEdit4KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit5); }
-void TForm1::SpinEdit5KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit6); }
-void TForm1::SpinEdit6KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit7); }
-void TForm1::SpinEdit7KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit8); }
-void TForm1::SpinEdit8KeyDown(int key) { MoveOnEnter(key, ui->SpinEdit1); }
+void TForm1::SpinEdit1KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit1)); }
+void TForm1::SpinEdit2KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit2)); }
+void TForm1::SpinEdit3KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit3)); }
+void TForm1::SpinEdit4KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit4)); }
+void TForm1::SpinEdit5KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit5)); }
+void TForm1::SpinEdit6KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit6)); }
+void TForm1::SpinEdit7KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit7)); }
+void TForm1::SpinEdit8KeyDown(int key) { MoveOnEnter(key, Fields->nextInTabOrder(ui->SpinEdit8)); }
 // clang-format on
 
 void TForm1::Label28MouseEnter()

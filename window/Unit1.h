@@ -8,8 +8,9 @@
 // reads the field's value afresh, runs it through the conversion library
 // and writes the cells (Label15, Label20, ...) that depend on that field and
 // on nothing else. Nothing is cached: the texts on screen are the only state.
-// Leaving a field empty writes its reset value back (SpinEdit<N>Exit), which
-// runs its handler again; Enter walks the fields in a ring (SpinEdit<N>KeyDown).
+// Leaving a field empty writes back the value the form starts it with
+// (SpinEdit<N>Exit), which runs its handler again; Enter walks the fields in
+// the form's tab order, round to the first (SpinEdit<N>KeyDown).
 // Ctrl+Shift+C, or the lower panel's context menu, copies the table as the
 // cells show it (ActionCopyTableExecute); the same menus open the about box
 // (ActionAboutExecute). For screen readers the cells also form a table,
@@ -24,6 +25,7 @@
 namespace Ui {
 class TForm1;
 }
+class FieldsAsLaidOut;
 class ResultAnnouncer;
 class ResultTable;
 
@@ -85,6 +87,8 @@ private:
     void ToggleTableFocus();
 
     const std::unique_ptr<Ui::TForm1> ui;
+    // The starting values and the tab order, as the layout has them.
+    std::unique_ptr<const FieldsAsLaidOut> Fields;
     // The output as a screen reader meets it: a table, and its changes spoken.
     ResultTable *Table = nullptr;
     ResultAnnouncer *Announcer = nullptr;
