@@ -5,7 +5,7 @@
 
 #include "AboutBox.h"
 #include "Announce.h"
-#include "CentredLayout.h"
+#include "CentringFilter.h"
 #include "FieldsAsLaidOut.h"
 #include "FixedSizeHints.h"
 #include "FormAccessible.h"
@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget *parent)
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     ReadableByScreenReaders();
     // After every child is made, the screen readers' table among them: each moves with the layout.
-    new CentredLayout(this, ui->Image1);
+    new CentringFilter(this, ui->Image1);
     ConnectHandlers();
     FormCreate();
     AnnounceChanges();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CentredLayout.h"
+#include "CentringFilter.h"
 
 #include "TImage.h"
 #include "TLabel.h"
@@ -58,7 +58,7 @@ void Place(QWidget *item, const QRect &box)
 
 } // namespace
 
-CentredLayout::CentredLayout(QWidget *form, TImage *background)
+CentringFilter::CentringFilter(QWidget *form, TImage *background)
     : QObject(form)
     , m_form(form)
     , m_designedSize(form->size())
@@ -72,14 +72,14 @@ CentredLayout::CentredLayout(QWidget *form, TImage *background)
     form->installEventFilter(this);
 }
 
-bool CentredLayout::eventFilter(QObject *watched, QEvent *event)
+bool CentringFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_form && event->type() == QEvent::Resize)
         fit();
     return false;
 }
 
-void CentredLayout::fit()
+void CentringFilter::fit()
 {
     const QSize window = m_form->size();
     const QPoint offset = CentringOffset(window, m_designedSize);

@@ -14,14 +14,15 @@ class TImage;
 
 // The form is laid out for one fixed size, which window managers are asked
 // to keep. Some give the window another size regardless (maximized, full
-// screen, tiled): the layout then stays as designed in the middle and the
-// background picture grows to cover the whole window. Back at its designed
-// size, everything is where the form put it.
-class CentredLayout : public QObject
+// screen, tiled). This filter of the form's events then places the layout,
+// as designed, in the middle and grows the background picture to cover the
+// whole window. Back at its designed size, everything is where the form put
+// it.
+class CentringFilter : public QObject
 {
 public:
     // Takes the form's size and its children's places as the form has them now.
-    CentredLayout(QWidget *form, TImage *background);
+    CentringFilter(QWidget *form, TImage *background);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
