@@ -3,10 +3,10 @@
 
 #include "TSpinEdit.h"
 
-#include "Contrast.h"
-#include "DevicePixels.h"
 #include "FieldStyle.h"
 #include "IntegerFromText.h"
+#include "ReadableSelection.h"
+#include "SpinEditFrame.h"
 #include "TSpinButton.h"
 #include "TSpinEditAccessible.h"
 #include "conversion.h"
@@ -19,8 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <array>
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -28,54 +27,6 @@ bool IsLeavingTheField(Qt::FocusReason reason)
 {
     // Another window or a popup (such as the context menu) only borrows the focus.
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-// The selection's colour for a field, and its text's. Every field asks the
-// same of the same colours, once for each colour group and again when its
-// palette changes, and each answer costs dozens of colour conversions: the
-// last answers are kept.
-std::pair<QColor, QColor> SelectionColours(const QColor &highlight, const QColor &base)
-{
-    struct Answer
-    {
-        QRgba64 highlight;
-        QRgba64 base;
-        QColor selection;
-        QColor text;
-    };
-    static std::array<Answer, 3> answers; // as many as colour groups
-    static std::size_t next = 0;
-    for (const Answer &answer : answers) {
-        if (answer.selection.isValid() && answer.highlight == highlight.rgba64() && answer.base == base.rgba64())
-            return {answer.selection, answer.text};
-    }
-    Answer &answer = answers[next];
-    next = (next + 1) % answers.size();
-    const QColor selection = ReadableAgainst(highlight, base, TSpinEdit::SelectionContrast);
-    answer = {highlight.rgba64(), base.rgba64(), selection, TextColourOn(selection)};
-    return {answer.selection, answer.text};
-}
-
-// A flat face with a small solid triangle, drawn row by row so that it sits on
-// whole device pixels, its tip towards the direction of the step, centred.
-void PaintButton(QPainter &painter, const QRect &face, const TSpinButton *button, int arrowRows)
-{
-    const QPalette &colours = button->palette();
-    painter.fillRect(face, button->isDown() ? colours.mid() : colours.button());
-    const int centreX = face.left() + face.width() / 2;
-    const int top = face.top() + (face.height() - arrowRows) / 2;
-    for (int row = 0; row < arrowRows; ++row) {
-        const int halfWidth = button->arrow() == Qt::UpArrow ? row : arrowRows - 1 - row;
-        painter.fillRect(centreX - halfWidth, top + row, 2 * halfWidth + 1, 1, colours.color(QPalette::ButtonText));
-    }
-}
-
-void PaintOutline(QPainter &painter, const QRect &outer, int width, const QColor &colour)
-{
-    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
-    painter.fillRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width, colour);
-    painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
-    painter.fillRect(outer.right() + 1 - width, outer.top(), width, outer.height(), colour);
 }
 
 } // namespace
@@ -251,22 +202,9 @@ void TSpinEdit::paintEvent(QPaintEvent *event)
     // Opaque from edge to edge, so that a keystroke repaints nothing beneath the field.
     QPainter(this).fillRect(rect(), palette().base());
     QLineEdit::paintEvent(event);
-
-    // Outline and buttons on the device's pixel grid, so that at any scale the
-    // outline is closed and crisp and the buttons sit inside it.
     QPainter painter(this);
-    const int line = DeviceLineWidth(painter);
-    const qreal scale = DeviceScale(painter);
-    const QRect outer = DeviceRect(painter, rect());
-    UseDevicePixels(painter);
-    const QRect inner = outer.adjusted(line, line, -line, -line);
-    const int buttonWidth = qRound(ButtonWidth * scale);
-    const QRect buttons(inner.right() + 1 - buttonWidth, inner.top(), buttonWidth, inner.height());
-    const int upperHalf = buttons.height() / 2;
-    const int arrowRows = qRound(4 * scale);
-    PaintButton(painter, buttons.adjusted(0, 0, 0, upperHalf - buttons.height()), m_upButton, arrowRows);
-    PaintButton(painter, buttons.adjusted(0, upperHalf, 0, 0), m_downButton, arrowRows);
-    PaintOutline(painter, outer, line, palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+    PaintSpinEditFrame(painter, rect(), ButtonWidth, m_upButton, m_downButton,
+        palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
 }
 
 void TSpinEdit::changeEvent(QEvent *event)
@@ -295,20 +233,10 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
     return QLineEdit::eventFilter(watched, event);
 }
 
-// The selection and the focused outline take the desktop's highlight colour,
-// made dark (or light) enough to read against the field, and the selected text
-// whichever of black or white reads best on it: a desktop picks its highlight
-// for its own fields' colours, not for ours.
 void TSpinEdit::keepSelectionReadable()
 {
     const QPalette desktop = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
-    QPalette readable;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const auto [selection, text] =
-            SelectionColours(desktop.color(group, QPalette::Highlight), palette().color(group, QPalette::Base));
-        readable.setColor(group, QPalette::Highlight, selection);
-        readable.setColor(group, QPalette::HighlightedText, text);
-    }
+    const QPalette readable = ReadableSelection(desktop, palette());
     // Setting the palette comes back here as a palette change: stop once it holds.
     if (readable.resolve(palette()) != palette())
         setPalette(readable);

@@ -28,9 +28,6 @@ public:
     static constexpr int ButtonWidth = 15;
     // Text, selected text and outline against what lies behind them.
     static constexpr double MinimumContrast = 4.5;
-    // What the selection's colours aim at: the thin strokes of small text are
-    // antialiased lighter than their colour, and must still reach the minimum.
-    static constexpr double SelectionContrast = 7;
 
     explicit TSpinEdit(QWidget *parent = nullptr);
 

@@ -3,6 +3,8 @@
 
 #include "ColourSearch.h"
 #include "Contrast.h"
+#include "ReadableSelection.h"
+#include "SpinEditFrame.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpinEdit.h"
@@ -112,6 +114,10 @@ private Q_SLOTS:
     void readable_colour_is_the_nearest_readable_shade_of_it();
     void field_selection_is_the_shade_that_reads_on_its_own_field_data();
     void field_selection_is_the_shade_that_reads_on_its_own_field();
+    void selection_follows_each_colour_group_of_the_desktop_data();
+    void selection_follows_each_colour_group_of_the_desktop();
+    void field_frame_is_an_outline_and_two_step_buttons_data();
+    void field_frame_is_an_outline_and_two_step_buttons();
     void field_reads_its_text_unclamped_data();
     void field_reads_its_text_unclamped();
     void field_writes_clamped_and_signals_only_real_changes_data();
@@ -319,6 +325,116 @@ void ControlsTest::field_selection_is_the_shade_that_reads_on_its_own_field()
                  qPrintable(QStringLiteral("selected text %1 on %2, not %3")
                                 .arg(ink.name(), selection.name(), selectedText.name())));
     }
+}
+
+void ControlsTest::selection_follows_each_colour_group_of_the_desktop_data()
+{
+    QTest::addColumn<QPalette::ColorGroup>("group");
+    QTest::addColumn<QColor>("selection");
+
+    // The desktop's highlight differs by group; the shades are those that reach 7 to 1 on white.
+    QTest::newRow("active: Qt's default blue") << QPalette::Active << QColor(0x1f, 0x5b, 0x81);
+    QTest::newRow("inactive: yellow accent") << QPalette::Inactive << QColor(0x62, 0x54, 0x12);
+    QTest::newRow("disabled: red accent") << QPalette::Disabled << QColor(0xa8, 0x14, 0x1b);
+}
+
+// A white field in a dark window, with selection colours of its own: the
+// shade reads on the field, not on the window, replaces the field's, and the
+// field keeps every other colour.
+void ControlsTest::selection_follows_each_colour_group_of_the_desktop()
+{
+    QFETCH(QPalette::ColorGroup, group);
+    QFETCH(QColor, selection);
+    QPalette desktop;
+    desktop.setColor(QPalette::Active, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    desktop.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf6, 0xd3, 0x2d));
+    desktop.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xe0, 0x1b, 0x24));
+    QPalette field;
+    field.setColor(QPalette::Base, Qt::white);
+    field.setColor(QPalette::Window, QColor(0x1b, 0x1e, 0x20));
+    field.setColor(QPalette::Highlight, Qt::magenta);
+    field.setColor(QPalette::HighlightedText, Qt::magenta);
+
+    const QPalette readable = ReadableSelection(desktop, field).resolve(field);
+    QCOMPARE(readable.color(group, QPalette::Highlight).name(), selection.name());
+    QCOMPARE(readable.color(group, QPalette::HighlightedText).name(), QColor(Qt::white).name());
+    QCOMPARE(readable.color(group, QPalette::Base).name(), QColor(Qt::white).name());
+    QCOMPARE(readable.color(group, QPalette::Window).name(), QColor(0x1b, 0x1e, 0x20).name());
+}
+
+void ControlsTest::field_frame_is_an_outline_and_two_step_buttons_data()
+{
+    QTest::addColumn<bool>("upHeld");
+    QTest::addColumn<bool>("downHeld");
+    QTest::addColumn<QStringList>("expected");
+
+    // The right-hand end of a 56 by 22 field at 100 %, from x = 39: the text's
+    // room ' ', the outline '#', the faces '.' (held down 'm'), the arrows 'A'.
+    const QStringList rest{
+        "#################",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        " .......A.......#",
+        " ......AAA......#",
+        " .....AAAAA.....#",
+        " ....AAAAAAA....#",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        " ....AAAAAAA....#",
+        " .....AAAAA.....#",
+        " ......AAA......#",
+        " .......A.......#",
+        " ...............#",
+        " ...............#",
+        " ...............#",
+        "#################",
+    };
+    const auto held = [&rest](int firstRow, int lastRow) {
+        QStringList rows = rest;
+        for (int row = firstRow; row <= lastRow; ++row)
+            rows[row].replace(u'.', u'm');
+        return rows;
+    };
+    QTest::newRow("at rest") << false << false << rest;
+    QTest::newRow("up button held down") << true << false << held(1, 10);
+    QTest::newRow("down button held down") << false << true << held(11, 20);
+}
+
+void ControlsTest::field_frame_is_an_outline_and_two_step_buttons()
+{
+    QFETCH(bool, upHeld);
+    QFETCH(bool, downHeld);
+    QFETCH(QStringList, expected);
+    const QMap<QRgb, QChar> signs{{qRgb(255, 255, 255), u' '}, {qRgb(255, 0, 0), u'#'}, {qRgb(0xe0, 0xe0, 0xe0), u'.'},
+        {qRgb(0xa0, 0xa0, 0xa0), u'm'}, {qRgb(0, 0, 0x80), u'A'}};
+    TSpinEdit field;
+    QPalette buttons;
+    buttons.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
+    buttons.setColor(QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
+    buttons.setColor(QPalette::ButtonText, QColor(0, 0, 0x80));
+    field.upButton()->setPalette(buttons);
+    field.downButton()->setPalette(buttons);
+    field.upButton()->setDown(upHeld);
+    field.downButton()->setDown(downHeld);
+
+    QImage image(56, 22, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSpinEditFrame(painter, image.rect(), TSpinEdit::ButtonWidth, field.upButton(), field.downButton(), Qt::red);
+    painter.end();
+    QStringList painted;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 39; x < image.width(); ++x)
+            row += signs.value(image.pixel(x, y), u'?');
+        painted << row;
+    }
+    QCOMPARE(painted, expected);
 }
 
 void ControlsTest::field_reads_its_text_unclamped_data()
