@@ -16,6 +16,15 @@
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
 
+// The bridge that carries the tree to this build's screen readers: Qt's UI
+// Automation provider on Windows, AT-SPI elsewhere. Where the two read it
+// differently, the tree differs, and so does what the tests expect of it.
+#ifdef Q_OS_WIN
+inline constexpr bool OnUiAutomation = true;
+#else
+inline constexpr bool OnUiAutomation = false;
+#endif
+
 struct Heard
 {
     QAccessible::Event type;

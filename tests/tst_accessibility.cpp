@@ -129,7 +129,10 @@ void AccessibilityTest::field_is_a_spin_button()
     QVERIFY(spin->state().selectableText);
     QVERIFY(!spin->state().readOnly);
     QTEST(spin->text(QAccessible::Name), "name");
-    QTEST(spin->text(QAccessible::Description), "unit");
+    QFETCH(QString, unit);
+    QCOMPARE(spin->text(QAccessible::Description), unit);
+    // Windows screen readers look for the unit in the help text; Orca speaks that too, as a tutorial.
+    QCOMPARE(spin->text(QAccessible::Help), OnUiAutomation ? unit : QString());
     QCOMPARE(spin->childCount(), 0); // no "Increase" and "Decrease" of their own
     QAccessibleValueInterface *value = spin->valueInterface();
     QVERIFY(value);
