@@ -8,6 +8,7 @@
 #include "AccessibleBridge.h"
 #include "FormFixture.h"
 #include "ResultAnnouncer.h"
+#include "ResultTable.h"
 #include "WaylandLimits.h"
 
 #include <QAccessible>
@@ -55,8 +56,12 @@ private Q_SLOTS:
     void results_are_announced_once_the_typing_pauses();
     void row_with_wind_and_temperature_changed_is_spoken_once();
     void copy_is_announced();
+    void what_only_shows_offers_nothing_to_set_or_press_data();
+    void what_only_shows_offers_nothing_to_set_or_press();
 
 private:
+    QAccessibleInterface *element(const QString &what, int row, int column) const;
+
     ManualPause *m_pause = nullptr;
 };
 
@@ -257,6 +262,49 @@ void AccessibilityTest::copy_is_announced()
     field("SpinEdit1")->setFocus();
     QTest::keyClick(field("SpinEdit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Announcements(), QStringList{QStringLiteral("Table copied")});
+}
+
+// The window, a field, the results table, or one of its cells (row -1: a column header).
+QAccessibleInterface *AccessibilityTest::element(const QString &what, int row, int column) const
+{
+    if (what == QLatin1String("window"))
+        return QAccessible::queryAccessibleInterface(form());
+    if (what == QLatin1String("field"))
+        return QAccessible::queryAccessibleInterface(field("SpinEdit1"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form()->findChild<ResultTable *>());
+    if (what == QLatin1String("table"))
+        return table;
+    // The column headers come first among the table's children.
+    return row < 0 ? table->child(column) : table->tableInterface()->cellAt(row, column);
+}
+
+void AccessibilityTest::what_only_shows_offers_nothing_to_set_or_press_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("actions");
+
+    // UI Automation gives every element but static text a value to set unless it is read-only,
+    // and makes any action something to press. On AT-SPI the cells' focus action is how a
+    // screen reader puts the keyboard on them, and Orca would say "read only" of the window.
+    QTest::newRow("the window") << "window" << 0 << 0 << OnUiAutomation << !OnUiAutomation;
+    QTest::newRow("the results table") << "table" << 0 << 0 << OnUiAutomation << !OnUiAutomation;
+    QTest::newRow("a column header") << "cell" << -1 << 1 << true << false;
+    QTest::newRow("a row header") << "cell" << 2 << 0 << true << !OnUiAutomation;
+    QTest::newRow("a cell") << "cell" << 2 << 1 << true << !OnUiAutomation;
+    QTest::newRow("a field, which takes a value") << "field" << 0 << 0 << false << true;
+}
+
+void AccessibilityTest::what_only_shows_offers_nothing_to_set_or_press()
+{
+    QFETCH(QString, what);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QAccessibleInterface *shown = element(what, row, column);
+    QTEST(bool(shown->state().readOnly), "readOnly");
+    QTEST(shown->actionInterface() != nullptr, "actions");
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -215,6 +215,8 @@ void AccessibleTableTest::screen_reader_moves_the_focus_onto_a_cell()
 {
     if (OnWayland())
         QSKIP(NeedsAnActiveWindow);
+    if (OnUiAutomation)
+        QSKIP("UI Automation would make the focus action something to press: a cell offers none (tst_accessibility)");
     field("SpinEdit2")->setFocus();
     auto *table = form()->findChild<ResultTable *>();
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(4, 1);

@@ -3,6 +3,7 @@
 #include "ResultTableAccessible.h"
 
 #include "ResultTable.h"
+#include "ShownOnly.h"
 
 #include "AccessibleFactory.h"
 
@@ -90,6 +91,8 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return ShownOnlyActions(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -116,6 +119,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
         state.invisible = false;
+        MarkShownOnly(state);
         return state;
     }
 
@@ -248,7 +252,7 @@ void *CellAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface *>(this);
     if (type == QAccessible::ActionInterface && m_row != ResultTable::HeaderRow)
-        return static_cast<QAccessibleActionInterface *>(this);
+        return ShownOnlyActions(this);
     return nullptr;
 }
 
