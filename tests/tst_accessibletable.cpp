@@ -52,7 +52,10 @@ void AccessibleTableTest::table_has_headers_and_cells_data()
     QTest::addColumn<QString>("columnHeader");
     QTest::addColumn<QString>("rowHeader");
 
-    QTest::newRow("altitude heads its row") << 0 << 0 << QAccessible::RowHeader << "00" << "ALT" << "";
+    // UI Automation places only a cell in the grid, and gathers the table's row headers from the
+    // row headers of each row's first cell: there the altitude is a cell heading its own row.
+    QTest::newRow("altitude heads its row") << 0 << 0 << (OnUiAutomation ? QAccessible::Cell : QAccessible::RowHeader)
+                                            << "00" << "ALT" << (OnUiAutomation ? "00" : "");
     QTest::newRow("wind as one, with units") << 3 << 1 << QAccessible::Cell << "263 degrees, 0 knots" << "WIND" << "07";
     QTest::newRow("temperature with its unit") << 4 << 2 << QAccessible::Cell << "-27 degrees Celsius" << "TEMP" << "26";
 }
@@ -130,6 +133,15 @@ void AccessibleTableTest::table_reads_headers_then_row_by_row()
     QCOMPARE(rows, QStringList({"00", "01", "02", "07", "26"}));
     for (const auto &[row, column] : {std::pair(-1, 0), {5, 0}, {0, -1}, {0, 3}})
         QCOMPARE(grid->cellAt(row, column), nullptr);
+
+    // The row headers as UI Automation's table pattern gathers them, from each row's first cell;
+    // AT-SPI finds none there, and names a row's header from its other cells.
+    QStringList rowHeaders;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (QAccessibleInterface *header : grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells())
+            rowHeaders << header->text(QAccessible::Name);
+    }
+    QCOMPARE(rowHeaders, OnUiAutomation ? rows : QStringList());
 }
 
 void AccessibleTableTest::table_keys_walk_the_cells_data()

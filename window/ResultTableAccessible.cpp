@@ -3,6 +3,7 @@
 #include "ResultTableAccessible.h"
 
 #include "ResultTable.h"
+#include "RowHeaders.h"
 #include "ShownOnly.h"
 
 #include "AccessibleFactory.h"
@@ -232,7 +233,7 @@ QAccessible::Role CellAccessible::role() const
 {
     if (m_row == ResultTable::HeaderRow)
         return QAccessible::ColumnHeader;
-    return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell;
+    return m_column == 0 ? RowHeaderRole() : QAccessible::Cell;
 }
 
 QAccessible::State CellAccessible::state() const
@@ -265,8 +266,10 @@ QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
 
 QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const
 {
-    if (m_row == ResultTable::HeaderRow || m_column == 0)
+    if (m_row == ResultTable::HeaderRow)
         return {};
+    if (m_column == 0)
+        return RowHeadersOfRowHeader(m_table->cell(m_row, 0));
     return {m_table->cell(m_row, 0)};
 }
 
