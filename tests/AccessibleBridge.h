@@ -32,6 +32,7 @@ struct Heard
     int child;
     QVariant value;
     QString announced;
+    QAccessibleInterface *focusTold;
 };
 
 inline QList<Heard> &HeardEvents()
@@ -53,6 +54,28 @@ inline QString Announced(QAccessibleEvent *event)
     return {};
 }
 
+// The element a focus event tells the screen reader holds the keyboard, as
+// this build's bridge reads it: Qt's UI Automation provider names the focused
+// child of an element that has children, AT-SPI the element itself.
+inline QAccessibleInterface *FocusTold(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return nullptr;
+    QAccessibleInterface *told = event->accessibleInterface();
+    if (OnUiAutomation && told && told->childCount() > 0 && told->focusChild())
+        return told->focusChild();
+    return told;
+}
+
+// Whether the element says it holds the keyboard, as this build's bridge
+// reads it: Qt's UI Automation provider takes a top-level window's active
+// state for it, AT-SPI the focused state of every element.
+inline bool HoldsKeyboard(QAccessibleInterface *element)
+{
+    const bool topLevel = element->parent() && element->parent()->role() == QAccessible::Application;
+    return OnUiAutomation && topLevel ? element->state().active : element->state().focused;
+}
+
 inline void ActAsTheBridge()
 {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
@@ -60,7 +83,8 @@ inline void ActAsTheBridge()
         QVariant value;
         if (event->type() == QAccessible::ValueChanged)
             value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-        HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event)};
+        HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event),
+                               FocusTold(event)};
     });
 }
 

@@ -58,9 +58,12 @@ private Q_SLOTS:
     void copy_is_announced();
     void what_only_shows_offers_nothing_to_set_or_press_data();
     void what_only_shows_offers_nothing_to_set_or_press();
+    void one_element_holds_the_keyboard_data();
+    void one_element_holds_the_keyboard();
 
 private:
     QAccessibleInterface *element(const QString &what, int row, int column) const;
+    QStringList keyboardHolders() const;
 
     ManualPause *m_pause = nullptr;
 };
@@ -305,6 +308,58 @@ void AccessibilityTest::what_only_shows_offers_nothing_to_set_or_press()
     QAccessibleInterface *shown = element(what, row, column);
     QTEST(bool(shown->state().readOnly), "readOnly");
     QTEST(shown->actionInterface() != nullptr, "actions");
+}
+
+// Each element that says it holds the keyboard, in the window's reading order, by name.
+QStringList AccessibilityTest::keyboardHolders() const
+{
+    QStringList holders;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *element) {
+        if (HoldsKeyboard(element))
+            holders << element->text(QAccessible::Name);
+        for (int index = 0; index < element->childCount(); ++index)
+            visit(element->child(index));
+    };
+    visit(QAccessible::queryAccessibleInterface(form()));
+    return holders;
+}
+
+void AccessibilityTest::one_element_holds_the_keyboard_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("holders");
+
+    const QString field = QStringLiteral("Speed at 8000m");
+    const QString cell = QStringLiteral("173 degrees, 0 knots");
+    QTest::newRow("a field") << "SpinEdit3" << QList<int>{} << QStringList{field};
+    // AT-SPI tells the table focused as well as its cell, as Orca has always heard it.
+    QTest::newRow("a cell") << "SpinEdit3" << QList<int>{Qt::Key_F6}
+                            << (OnUiAutomation ? QStringList{cell} : QStringList{QStringLiteral("Results"), cell});
+    // With nothing inside holding it, UI Automation hears the window hold it, where AT-SPI
+    // hears it active, the window the user is in.
+    QTest::newRow("nothing inside") << "" << QList<int>{}
+                                    << (OnUiAutomation ? QStringList{QStringLiteral("Quorvale")} : QStringList{});
+}
+
+void AccessibilityTest::one_element_holds_the_keyboard()
+{
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    QFETCH(QString, fieldName);
+    QFETCH(QList<int>, keys);
+    if (fieldName.isEmpty()) {
+        QApplication::focusWidget()->clearFocus();
+    } else {
+        field(fieldName)->setFocus();
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QVERIFY(form()->isActiveWindow());
+    QTEST(keyboardHolders(), "holders");
+    // AT-SPI's active window is the one the user is in, whatever holds the keyboard inside it.
+    const bool active = QAccessible::queryAccessibleInterface(form())->state().active;
+    QCOMPARE(active, !OnUiAutomation || fieldName.isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

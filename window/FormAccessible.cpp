@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormAccessible.h"
 
+#include "ReaderFocus.h"
 #include "ResultTable.h"
 #include "ShownOnly.h"
 #include "TSpinEdit.h"
@@ -31,6 +32,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         MarkShownOnly(state);
+        WindowFocusState(state, widget());
         return state;
     }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultTableAccessible.h"
 
+#include "ReaderFocus.h"
 #include "ResultTable.h"
 #include "RowHeaders.h"
 #include "ShownOnly.h"
@@ -121,6 +122,7 @@ public:
         state.focusable = true;
         state.invisible = false;
         MarkShownOnly(state);
+        TableFocusState(state);
         return state;
     }
 
