@@ -5,6 +5,7 @@
 #include "TSpinEdit.h"
 
 #include "AccessibleFactory.h"
+#include "FieldHelp.h"
 
 #include <QAccessibleWidget>
 
@@ -42,6 +43,8 @@ public:
     {
         if (type == QAccessible::Value)
             return field()->text();
+        if (type == QAccessible::Help)
+            return FieldHelpText(QAccessibleWidget::text(QAccessible::Description));
         return QAccessibleWidget::text(type);
     }
 

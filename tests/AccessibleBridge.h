@@ -16,6 +16,15 @@
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
 
+// The bridge that carries the tree to this build's screen readers: Qt's UI
+// Automation provider on Windows, AT-SPI elsewhere. Where the two read it
+// differently, the tree differs, and so does what the tests expect of it.
+#ifdef Q_OS_WIN
+inline constexpr bool OnUiAutomation = true;
+#else
+inline constexpr bool OnUiAutomation = false;
+#endif
+
 struct Heard
 {
     QAccessible::Event type;
@@ -23,6 +32,7 @@ struct Heard
     int child;
     QVariant value;
     QString announced;
+    QAccessibleInterface *focusTold;
 };
 
 inline QList<Heard> &HeardEvents()
@@ -44,6 +54,28 @@ inline QString Announced(QAccessibleEvent *event)
     return {};
 }
 
+// The element a focus event tells the screen reader holds the keyboard, as
+// this build's bridge reads it: Qt's UI Automation provider names the focused
+// child of an element that has children, AT-SPI the element itself.
+inline QAccessibleInterface *FocusTold(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return nullptr;
+    QAccessibleInterface *told = event->accessibleInterface();
+    if (OnUiAutomation && told && told->childCount() > 0 && told->focusChild())
+        return told->focusChild();
+    return told;
+}
+
+// Whether the element says it holds the keyboard, as this build's bridge
+// reads it: Qt's UI Automation provider takes a top-level window's active
+// state for it, AT-SPI the focused state of every element.
+inline bool HoldsKeyboard(QAccessibleInterface *element)
+{
+    const bool topLevel = element->parent() && element->parent()->role() == QAccessible::Application;
+    return OnUiAutomation && topLevel ? element->state().active : element->state().focused;
+}
+
 inline void ActAsTheBridge()
 {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
@@ -51,7 +83,8 @@ inline void ActAsTheBridge()
         QVariant value;
         if (event->type() == QAccessible::ValueChanged)
             value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-        HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event)};
+        HeardEvents() << Heard{event->type(), event->object(), event->child(), value, Announced(event),
+                               FocusTold(event)};
     });
 }
 

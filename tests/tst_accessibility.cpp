@@ -8,6 +8,7 @@
 #include "AccessibleBridge.h"
 #include "FormFixture.h"
 #include "ResultAnnouncer.h"
+#include "ResultTable.h"
 #include "WaylandLimits.h"
 
 #include <QAccessible>
@@ -55,8 +56,15 @@ private Q_SLOTS:
     void results_are_announced_once_the_typing_pauses();
     void row_with_wind_and_temperature_changed_is_spoken_once();
     void copy_is_announced();
+    void what_only_shows_offers_nothing_to_set_or_press_data();
+    void what_only_shows_offers_nothing_to_set_or_press();
+    void one_element_holds_the_keyboard_data();
+    void one_element_holds_the_keyboard();
 
 private:
+    QAccessibleInterface *element(const QString &what, int row, int column) const;
+    QStringList keyboardHolders() const;
+
     ManualPause *m_pause = nullptr;
 };
 
@@ -129,7 +137,10 @@ void AccessibilityTest::field_is_a_spin_button()
     QVERIFY(spin->state().selectableText);
     QVERIFY(!spin->state().readOnly);
     QTEST(spin->text(QAccessible::Name), "name");
-    QTEST(spin->text(QAccessible::Description), "unit");
+    QFETCH(QString, unit);
+    QCOMPARE(spin->text(QAccessible::Description), unit);
+    // Windows screen readers look for the unit in the help text; Orca speaks that too, as a tutorial.
+    QCOMPARE(spin->text(QAccessible::Help), OnUiAutomation ? unit : QString());
     QCOMPARE(spin->childCount(), 0); // no "Increase" and "Decrease" of their own
     QAccessibleValueInterface *value = spin->valueInterface();
     QVERIFY(value);
@@ -254,6 +265,101 @@ void AccessibilityTest::copy_is_announced()
     field("SpinEdit1")->setFocus();
     QTest::keyClick(field("SpinEdit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Announcements(), QStringList{QStringLiteral("Table copied")});
+}
+
+// The window, a field, the results table, or one of its cells (row -1: a column header).
+QAccessibleInterface *AccessibilityTest::element(const QString &what, int row, int column) const
+{
+    if (what == QLatin1String("window"))
+        return QAccessible::queryAccessibleInterface(form());
+    if (what == QLatin1String("field"))
+        return QAccessible::queryAccessibleInterface(field("SpinEdit1"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form()->findChild<ResultTable *>());
+    if (what == QLatin1String("table"))
+        return table;
+    // The column headers come first among the table's children.
+    return row < 0 ? table->child(column) : table->tableInterface()->cellAt(row, column);
+}
+
+void AccessibilityTest::what_only_shows_offers_nothing_to_set_or_press_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("actions");
+
+    // UI Automation gives every element but static text a value to set unless it is read-only,
+    // and makes any action something to press. On AT-SPI the cells' focus action is how a
+    // screen reader puts the keyboard on them, and Orca would say "read only" of the window.
+    QTest::newRow("the window") << "window" << 0 << 0 << OnUiAutomation << !OnUiAutomation;
+    QTest::newRow("the results table") << "table" << 0 << 0 << OnUiAutomation << !OnUiAutomation;
+    QTest::newRow("a column header") << "cell" << -1 << 1 << true << false;
+    QTest::newRow("a row header") << "cell" << 2 << 0 << true << !OnUiAutomation;
+    QTest::newRow("a cell") << "cell" << 2 << 1 << true << !OnUiAutomation;
+    QTest::newRow("a field, which takes a value") << "field" << 0 << 0 << false << true;
+}
+
+void AccessibilityTest::what_only_shows_offers_nothing_to_set_or_press()
+{
+    QFETCH(QString, what);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QAccessibleInterface *shown = element(what, row, column);
+    QTEST(bool(shown->state().readOnly), "readOnly");
+    QTEST(shown->actionInterface() != nullptr, "actions");
+}
+
+// Each element that says it holds the keyboard, in the window's reading order, by name.
+QStringList AccessibilityTest::keyboardHolders() const
+{
+    QStringList holders;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *element) {
+        if (HoldsKeyboard(element))
+            holders << element->text(QAccessible::Name);
+        for (int index = 0; index < element->childCount(); ++index)
+            visit(element->child(index));
+    };
+    visit(QAccessible::queryAccessibleInterface(form()));
+    return holders;
+}
+
+void AccessibilityTest::one_element_holds_the_keyboard_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("holders");
+
+    const QString field = QStringLiteral("Speed at 8000m");
+    const QString cell = QStringLiteral("173 degrees, 0 knots");
+    QTest::newRow("a field") << "SpinEdit3" << QList<int>{} << QStringList{field};
+    // AT-SPI tells the table focused as well as its cell, as Orca has always heard it.
+    QTest::newRow("a cell") << "SpinEdit3" << QList<int>{Qt::Key_F6}
+                            << (OnUiAutomation ? QStringList{cell} : QStringList{QStringLiteral("Results"), cell});
+    // With nothing inside holding it, UI Automation hears the window hold it, where AT-SPI
+    // hears it active, the window the user is in.
+    QTest::newRow("nothing inside") << "" << QList<int>{}
+                                    << (OnUiAutomation ? QStringList{QStringLiteral("Quorvale")} : QStringList{});
+}
+
+void AccessibilityTest::one_element_holds_the_keyboard()
+{
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    QFETCH(QString, fieldName);
+    QFETCH(QList<int>, keys);
+    if (fieldName.isEmpty()) {
+        QApplication::focusWidget()->clearFocus();
+    } else {
+        field(fieldName)->setFocus();
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QVERIFY(form()->isActiveWindow());
+    QTEST(keyboardHolders(), "holders");
+    // AT-SPI's active window is the one the user is in, whatever holds the keyboard inside it.
+    const bool active = QAccessible::queryAccessibleInterface(form())->state().active;
+    QCOMPARE(active, !OnUiAutomation || fieldName.isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

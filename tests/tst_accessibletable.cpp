@@ -41,6 +41,8 @@ private Q_SLOTS:
     void f6_enters_the_table_and_escape_or_tab_return_data();
     void f6_enters_the_table_and_escape_or_tab_return();
     void screen_reader_moves_the_focus_onto_a_cell();
+    void each_move_is_told_once_data();
+    void each_move_is_told_once();
 };
 
 void AccessibleTableTest::table_has_headers_and_cells_data()
@@ -52,7 +54,10 @@ void AccessibleTableTest::table_has_headers_and_cells_data()
     QTest::addColumn<QString>("columnHeader");
     QTest::addColumn<QString>("rowHeader");
 
-    QTest::newRow("altitude heads its row") << 0 << 0 << QAccessible::RowHeader << "00" << "ALT" << "";
+    // UI Automation places only a cell in the grid, and gathers the table's row headers from the
+    // row headers of each row's first cell: there the altitude is a cell heading its own row.
+    QTest::newRow("altitude heads its row") << 0 << 0 << (OnUiAutomation ? QAccessible::Cell : QAccessible::RowHeader)
+                                            << "00" << "ALT" << (OnUiAutomation ? "00" : "");
     QTest::newRow("wind as one, with units") << 3 << 1 << QAccessible::Cell << "263 degrees, 0 knots" << "WIND" << "07";
     QTest::newRow("temperature with its unit") << 4 << 2 << QAccessible::Cell << "-27 degrees Celsius" << "TEMP" << "26";
 }
@@ -130,6 +135,15 @@ void AccessibleTableTest::table_reads_headers_then_row_by_row()
     QCOMPARE(rows, QStringList({"00", "01", "02", "07", "26"}));
     for (const auto &[row, column] : {std::pair(-1, 0), {5, 0}, {0, -1}, {0, 3}})
         QCOMPARE(grid->cellAt(row, column), nullptr);
+
+    // The row headers as UI Automation's table pattern gathers them, from each row's first cell;
+    // AT-SPI finds none there, and names a row's header from its other cells.
+    QStringList rowHeaders;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (QAccessibleInterface *header : grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells())
+            rowHeaders << header->text(QAccessible::Name);
+    }
+    QCOMPARE(rowHeaders, OnUiAutomation ? rows : QStringList());
 }
 
 void AccessibleTableTest::table_keys_walk_the_cells_data()
@@ -215,6 +229,8 @@ void AccessibleTableTest::screen_reader_moves_the_focus_onto_a_cell()
 {
     if (OnWayland())
         QSKIP(NeedsAnActiveWindow);
+    if (OnUiAutomation)
+        QSKIP("UI Automation would make the focus action something to press: a cell offers none (tst_accessibility)");
     field("SpinEdit2")->setFocus();
     auto *table = form()->findChild<ResultTable *>();
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(4, 1);
@@ -225,6 +241,60 @@ void AccessibleTableTest::screen_reader_moves_the_focus_onto_a_cell()
     QCOMPARE(table->currentColumn(), 1);
     QTest::keyClick(table, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), field("SpinEdit2"));
+}
+
+// A cell by its place, anything else by its name.
+static QString Described(QAccessibleInterface *element)
+{
+    if (QAccessibleTableCellInterface *cell = element->tableCellInterface())
+        return QStringLiteral("cell %1,%2").arg(cell->rowIndex()).arg(cell->columnIndex());
+    return element->text(QAccessible::Name);
+}
+
+void AccessibleTableTest::each_move_is_told_once_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("told");
+
+    // Entered, the table starts on the first row's wind. AT-SPI hears of the table's own focus
+    // first: Orca says which table it is in.
+    QTest::newRow("F6 into the table")
+        << QList<int>{} << QList<int>{Qt::Key_F6}
+        << (OnUiAutomation ? QStringList{"cell 0,1"} : QStringList{"Results", "cell 0,1"});
+    QTest::newRow("Right, Down, Home in the table") << QList<int>{Qt::Key_F6}
+                                                    << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Home}
+                                                    << QStringList{"cell 0,2", "cell 1,2", "cell 1,0"};
+    QTest::newRow("Escape back to the field")
+        << QList<int>{Qt::Key_F6, Qt::Key_Down} << QList<int>{Qt::Key_Escape} << QStringList{"Direction (to) at 10m"};
+    QTest::newRow("Tab to the next field") << QList<int>{} << QList<int>{Qt::Key_Tab}
+                                           << QStringList{"Direction (to) at 2000m"};
+}
+
+// Each move tells the screen reader once which element now holds the keyboard.
+void AccessibleTableTest::each_move_is_told_once()
+{
+    if (OnWayland())
+        QSKIP(NeedsAnActiveWindow);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, keys);
+    field("SpinEdit4")->setFocus();
+    const auto press = [](const QList<int> &pressed) {
+        for (const int key : pressed) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            // What is told after the key, as the event loop would deliver it next.
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    press(before);
+    HeardEvents().clear();
+    press(keys);
+    QStringList told;
+    for (const Heard &event : HeardEvents()) {
+        if (event.focusTold)
+            told << Described(event.focusTold);
+    }
+    QTEST(told, "told");
 }
 
 QTEST_MAIN(AccessibleTableTest)

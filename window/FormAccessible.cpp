@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormAccessible.h"
 
+#include "ReaderFocus.h"
 #include "ResultTable.h"
+#include "ShownOnly.h"
 #include "TSpinEdit.h"
 #include "Unit1.h"
 
@@ -18,6 +20,21 @@ public:
     explicit FormAccessible(TForm1 *form)
         : QAccessibleWidget(form, QAccessible::Window)
     { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return ShownOnlyActions(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        MarkShownOnly(state);
+        WindowFocusState(state, widget());
+        return state;
+    }
 
     int childCount() const override { return int(items().size()); }
     QAccessibleInterface *child(int index) const override

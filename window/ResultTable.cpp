@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultTable.h"
 
+#include "ReaderFocus.h"
 #include "ResultTableAccessible.h"
 #include "TLabel.h"
 
@@ -136,14 +137,7 @@ bool ResultTable::focusNextPrevChild(bool)
 void ResultTable::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // After the toolkit tells of the table's own focus, which follows this handler.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                FocusCurrentCell(this);
-        },
-        Qt::QueuedConnection);
+    TellCellOnEntry(this);
 }
 
 void ResultTable::leave()

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultTableAccessible.h"
 
+#include "ReaderFocus.h"
 #include "ResultTable.h"
+#include "RowHeaders.h"
+#include "ShownOnly.h"
 
 #include "AccessibleFactory.h"
 
@@ -90,6 +93,8 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return ShownOnlyActions(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -116,6 +121,8 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
         state.invisible = false;
+        MarkShownOnly(state);
+        TableFocusState(state);
         return state;
     }
 
@@ -228,7 +235,7 @@ QAccessible::Role CellAccessible::role() const
 {
     if (m_row == ResultTable::HeaderRow)
         return QAccessible::ColumnHeader;
-    return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell;
+    return m_column == 0 ? RowHeaderRole() : QAccessible::Cell;
 }
 
 QAccessible::State CellAccessible::state() const
@@ -248,7 +255,7 @@ void *CellAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface *>(this);
     if (type == QAccessible::ActionInterface && m_row != ResultTable::HeaderRow)
-        return static_cast<QAccessibleActionInterface *>(this);
+        return ShownOnlyActions(this);
     return nullptr;
 }
 
@@ -261,8 +268,10 @@ QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
 
 QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const
 {
-    if (m_row == ResultTable::HeaderRow || m_column == 0)
+    if (m_row == ResultTable::HeaderRow)
         return {};
+    if (m_column == 0)
+        return RowHeadersOfRowHeader(m_table->cell(m_row, 0));
     return {m_table->cell(m_row, 0)};
 }
 
