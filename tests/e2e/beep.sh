@@ -7,7 +7,8 @@
 # desktop learns of them. Usage: beep.sh PROGRAM BELL-COUNT-TOOL
 program=$1
 bell_count=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
 
 start_x_server
 "$bell_count" >"$e2e_workdir/bells" 2>&1 &

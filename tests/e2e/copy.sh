@@ -5,7 +5,8 @@
 # Ctrl+Shift+C pressed on a real X server puts the table on the clipboard as
 # text and as a PNG picture of the lower panel, read back as another program
 # would. Usage: copy.sh PROGRAM
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
 
 start_x_server
 start_program "$1"

@@ -15,7 +15,9 @@
 program=$1
 theme_report=$2
 qt_version=$3
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
+source "$(dirname "$0")/pixels.sh"
 
 # Reported as theme_report writes them: window, window text, base, highlight, highlighted text, font.
 plain_palette='window #efefef windowtext #000000 base #ffffff highlight #308cc6 highlightedtext #ffffff font "Sans Serif" 9pt'
@@ -52,7 +54,7 @@ form_first="$form_own highlight #308cc6 highlightedtext #ffffff $form_font"
 
 start_session_bus
 start_x_server
-start_openbox
+start_window_manager openbox
 
 # A home of its own; GTK's settings as the user's: a serif font, and a red
 # highlight where GTK reads it (Qt 6.4 does not).
@@ -80,10 +82,9 @@ start_held() {
 }
 reported_first_frame() { grep -q '^first-frame TForm1: ' "$e2e_workdir/program.log"; }
 let_go() { touch "$held"; }
-stop_program() {
+stop_held() {
     let_go
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
+    stop_program
 }
 
 fingerprint() { import -window "$1" rgb:- | md5sum | cut -d' ' -f1; }
@@ -139,7 +140,7 @@ check_desktop_theme() {
 # Without a GTK-based desktop: Qt's plain theme throughout.
 start_held -u XDG_CURRENT_DESKTOP -u GTK_THEME
 plain_first_frame=$(fingerprint "$app_window")
-stop_program
+stop_held
 
 # Nothing deferred: the theme named by the user, and a font configuration
 # named, are the program's from the start.
@@ -149,7 +150,7 @@ let_go
 check_desktop_theme "the theme named from the start"
 named_menu=$menu_seen
 named_about=$about_seen
-stop_program
+stop_held
 
 # GNOME-like desktops, as GNOME and as Ubuntu's GNOME name themselves: the theme after the first frame.
 for desktop in GNOME ubuntu:GNOME; do
@@ -164,7 +165,7 @@ for desktop in GNOME ubuntu:GNOME; do
     check_desktop_theme "$desktop: the theme after the first frame"
     [ "$menu_seen" = "$named_menu" ] || fail "$desktop: the context menu differs from the one drawn with nothing deferred"
     [ "$about_seen" = "$named_about" ] || fail "$desktop: the About box differs from the one drawn with nothing deferred"
-    stop_program
+    stop_held
 done
 
 echo "1 passed, 0 failed"

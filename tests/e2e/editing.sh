@@ -6,7 +6,9 @@
 # tabbing away, and the Enter ring with out-of-range values brought back
 # into range on leaving. Cells are compared through their pixels.
 # Usage: editing.sh PROGRAM
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
+source "$(dirname "$0")/pixels.sh"
 source "$(dirname "$0")/table.sh"
 
 start_x_server

@@ -11,7 +11,9 @@
 # Usage: fonts.sh PROGRAM KEEP-FIRST-FRAME-FONTS-LIBRARY
 program=$1
 keep_first_frame_fonts=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
+source "$(dirname "$0")/pixels.sh"
 
 start_x_server
 
@@ -60,8 +62,7 @@ look_at() {
     xdotool click 3
     within 10 menu_painted || fail "no context menu appeared over the first field"
     menu_seen=$last_look
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
+    stop_program
 }
 
 look_at FONTCONFIG_FILE=fonts.conf

@@ -5,7 +5,8 @@
 # bus enabled, and Orca speaking through speech-dispatcher's silent dummy
 # module, every line it speaks read from its debug log.
 
-source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/program.sh"
 # Orca refuses to start while it sees another Orca of the same user (it asks pgrep -u UID -x
 # orca): a user's own, or another run's of this test.
 in_own_pid_namespace "$@"
@@ -27,11 +28,8 @@ start_orca_session() {
 
     start_session_bus
     start_x_server
-    start_openbox
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$e2e_workdir/at-spi.log" 2>&1 &
-    e2e_pids+=($!)
-    eventually dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 || fail "the accessibility bus did not start"
+    start_window_manager openbox
+    start_accessibility_bus
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
     # Toolkits read this when they start: every program from here on is accessible.

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the end-to-end tests, after xsession.sh: the fifteen cells of
+# Sourced by the end-to-end tests, after program.sh: the fifteen cells of
 # the table by their place in the window, compared through their pixels in
 # one screenshot; and the ink of every caption and cell.
 

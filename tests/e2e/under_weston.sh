@@ -4,7 +4,7 @@
 
 # Runs a widget test program on Qt's Wayland platform, under a private
 # headless weston. Usage: under_weston.sh PROGRAM [ARGUMENTS]
-source "$(dirname "$0")/westonsession.sh"
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
 
 start_weston headless
 # The headless weston has no seat, and Qt 6.4's Wayland text input reaches

@@ -12,8 +12,9 @@
 # Usage: wayland_title_bar.sh PROGRAM WINDOW-IN-SCREENSHOT-TOOL
 program=$1
 window_in_screenshot=$2
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/westonsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
 source "$(dirname "$0")/table.sh"
 
 # Reads the window off a screenshot: frame_x, frame_y and frame_width, border and bar, the middles of the
@@ -84,7 +85,7 @@ output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$') || fail
 # window, which it started inside of: lead it out, so that its first move enters.
 xdotool mousemove 1010 760
 
-start_on_weston "$program"
+start_program "$program"
 window_shown_off none || fail "no window with its two buttons appeared"
 # The two buttons side by side at the right end: close a half button in from
 # the border, minimize one button further, with no gap where maximize would be.
@@ -154,10 +155,9 @@ kill -0 "$app_pid" 2>/dev/null || fail "minimize ended the program"
 stop_program
 
 # Close ends the program, as closing its window does.
-start_on_weston "$program"
+start_program "$program"
 window_shown_off none || fail "no window on the second start"
 pointer $((frame_x + close_x)) $((frame_y + buttons_y))
 xdotool click 1
-eventually program_ended || fail "close did not end the program"
-wait "$app_pid" || fail "the program ended with exit code $?"
+expect_program_to_end "a click on close"
 echo "1 passed, 0 failed"

@@ -11,7 +11,8 @@
 # Usage: wayland_window.sh PROGRAM WINDOW-IN-SCREENSHOT-TOOL
 program=$1
 window_in_screenshot=$2
-source "$(dirname "$0")/westonsession.sh"
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
 
 # Reads the window off screenshots (CONTENT-WIDTH CONTENT-HEIGHT) until its title bar shows WANTED buttons.
 title_bar_shows() {
@@ -30,7 +31,7 @@ title_bar_shows() {
 sent() { sent_requests | sed -n "s/^xdg_toplevel\.$1(\(.*\))\$/\1/p" | tail -n1; }
 
 start_weston headless
-start_on_weston "$program"
+start_program "$program"
 [ "$(sent set_title)" = '"Quorvale"' ] || fail "title: $(sent set_title)"
 [ "$(sent set_app_id)" = '"org.quorvale.Quorvale"' ] || fail "application id: $(sent set_app_id)"
 [ -n "$(sent set_min_size)" ] && [ "$(sent set_min_size)" = "$(sent set_max_size)" ] ||
@@ -39,13 +40,13 @@ title_bar_shows 2 514 336 || fail "the title bar does not offer exactly minimize
 grep -qx 'border 1' <<<"$window" && grep -qx 'bar 30' <<<"$window" || fail "not the program's own title bar: $window"
 stop_program
 
-start_on_weston "$program" QT_WAYLAND_DECORATION=bradient
+start_program env QT_WAYLAND_DECORATION=bradient "$program"
 title_bar_shows 3 514 336 || fail "Qt's own title bar should show minimize, maximize and close"
 stop_program
 
 # On an output of twice the scale the same title bar, drawn at twice the pixels.
 start_weston headless --scale=2
-start_on_weston "$program"
+start_program "$program"
 title_bar_shows 2 1028 672 || fail "at twice the scale the title bar does not offer exactly minimize and close"
 grep -qx 'border 2' <<<"$window" && grep -qx 'bar 60' <<<"$window" || fail "title bar not doubled: $window"
 stop_program

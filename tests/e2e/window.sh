@@ -7,7 +7,9 @@
 # manager would. Usage: window.sh PROGRAM REQUEST-CLOSE-TOOL
 program=$1
 request_close=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
+source "$(dirname "$0")/pixels.sh"
 source "$(dirname "$0")/table.sh"
 
 start_x_server

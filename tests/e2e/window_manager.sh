@@ -11,40 +11,15 @@
 window_manager=$1
 program=$2
 request_close=$3
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/program.sh"
+source "$(dirname "$0")/pixels.sh"
 source "$(dirname "$0")/table.sh"
 
-# Each window manager in a home of its own, without a session manager.
-# full_screen_size: what its full screen does to the window: the screen's size,
-# or the fixed size kept.
-export HOME=$e2e_workdir/home
-mkdir -p "$HOME"
-
-# Starts a window manager and waits for the check window by which it announces itself.
-start_checked() {
-    "$@" >"$e2e_workdir/window-manager.log" 2>&1 &
-    e2e_pids+=($!)
-    window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    eventually window_manager_running ||
-        fail "$window_manager did not start: $(cat "$e2e_workdir/window-manager.log"); $(x_server_state)"
-}
+# What its full screen does to the window: the screen's size, or the fixed size kept.
 case $window_manager in
-openbox)
-    start_window_manager() { start_openbox; }
-    full_screen_size=514x336
-    ;;
-fluxbox)
-    # Its default style sets the desktop's picture with a tool it may not find, which then says so in a window.
-    mkdir -p "$HOME/.fluxbox"
-    echo 'background: none' >"$HOME/.fluxbox/overlay"
-    start_window_manager() { start_checked fluxbox; }
-    full_screen_size=1024x768
-    ;;
-xfwm4)
-    # Its settings come over D-Bus: a private bus; no compositing on Xvfb.
-    start_window_manager() { start_checked dbus-run-session xfwm4 --compositor=off --sm-client-disable; }
-    full_screen_size=1024x768
-    ;;
+openbox) full_screen_size=514x336 ;;
+fluxbox | xfwm4) full_screen_size=1024x768 ;;
 *) fail "unknown window manager $window_manager" ;;
 esac
 
@@ -58,7 +33,7 @@ toggle_full_screen() {
 }
 
 start_x_server
-start_window_manager
+start_window_manager "$window_manager"
 start_program "$program"
 
 property() { xprop -id "$app_window" "$@"; }

@@ -8,6 +8,7 @@
 # not have would be worse. AppStream 1.0 (Debian 13) warns about it, 0.16
 # (Debian 12) does not. Usage: appstream_valid.sh validate|validate-tree PATH
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 output=$(appstreamcli "$1" --no-net "$2" 2>&1)
 status=$?
 echo "$output"
@@ -19,5 +20,4 @@ if grep -qE "$allowed" <<<"$output" && [ -z "$others" ]; then
     echo "passed: the one warning left is the missing homepage, which the project does not have"
     exit 0
 fi
-echo "FAIL: appstreamcli $1 found faults" >&2
-exit 1
+fail "appstreamcli $1 found faults"

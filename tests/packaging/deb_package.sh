@@ -9,18 +9,19 @@
 set -euo pipefail
 config=$1
 out=$2
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 rm -rf "$out"
 cpack -G DEB --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log" >&2; exit 1; }
 deb=$(find "$out" -maxdepth 1 -name '*.deb')
-[ -n "$deb" ] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
+[ -n "$deb" ] || fail "cpack made no .deb"
 
 # What any install holds, and Debian's records of the package. Whether a release needs a lintian
 # override is lintian's own judgement (lintian.sh).
 diff -u <({ cat "$(dirname "$0")/installed-files.txt"; printf '%s\n' share/doc/quorvale/changelog.Debian.gz \
     share/doc/quorvale/copyright; } | sed 's|^|usr/|' | sort) \
     <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v -e '/$' -e '/lintian/overrides/' | sed 's|^\./||' | sort) ||
-    { echo "FAIL: package files differ from installed-files.txt and Debian's records" >&2; exit 1; }
+    fail "package files differ from installed-files.txt and Debian's records"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
@@ -29,6 +30,6 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 # own names (Debian 13 renamed some: libqt6core6t64).
 for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
     package=$(dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" | sed -n '1s/:.*//p')
-    grep -qxF "$package" <<<"$names" || { echo "FAIL: Depends lacks $package, which holds $library" >&2; exit 1; }
+    grep -qxF "$package" <<<"$names" || fail "Depends lacks $package, which holds $library"
 done
-grep -qxF fonts-wine <<<"$names" || { echo "FAIL: Depends lacks fonts-wine, whose Tahoma-metric font the program reads" >&2; exit 1; }
+grep -qxF fonts-wine <<<"$names" || fail "Depends lacks fonts-wine, whose Tahoma-metric font the program reads"

@@ -10,7 +10,7 @@
 set -euo pipefail
 font=$1
 shift
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # Font name tables hold their texts as UTF-16 (big-endian) and as plain bytes.
 texts() { strings -a -n 24 "$1"; strings -a -eb -n 10 "$1"; }

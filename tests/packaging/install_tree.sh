@@ -8,13 +8,14 @@
 set -euo pipefail
 build=$1
 prefix=$2
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 diff -u "$(dirname "$0")/installed-files.txt" <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
-    { echo "FAIL: installed files differ from installed-files.txt" >&2; exit 1; }
+    fail "installed files differ from installed-files.txt"
 
 icon=$(grep '/icons/hicolor/' "$(dirname "$0")/installed-files.txt")
 size=$(identify -format '%wx%h' "$prefix/$icon")
-[ "$size" = 128x128 ] || { echo "FAIL: $icon is $size, its folder says 128x128" >&2; exit 1; }
+[ "$size" = 128x128 ] || fail "$icon is $size, its folder says 128x128"
 echo "installed tree as expected"

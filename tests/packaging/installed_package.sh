@@ -14,33 +14,28 @@
 package=$1
 release=$2
 request_close=$(realpath "$3")
-source tests/e2e/xsession.sh
+source scripts/lib/x11.sh
+source scripts/lib/program.sh
 source tests/e2e/table.sh
 
 root=$(scripts/debian-root "$release" base) || fail "no Debian $release root"
 start_x_server
-scripts/in-root --layer --bring "$package" "$root" bash -c '
+run_program scripts/in-root --layer --bring "$package" "$root" bash -c '
     source scripts/lib/apt.sh
+    source scripts/lib/checks.sh
     apt_update >/dev/null
     apt_get install -y "./$1" >/dev/null
     [ -z "$(find /usr/share/fonts /usr/local/share/fonts -iname "tahoma*" 2>/dev/null)" ] ||
-        { echo "Tahoma is installed: the glyphs would prove nothing" >&2; exit 1; }
-    exec quorvale' installed "$package" >"$e2e_workdir/program.log" 2>&1 &
-app_pid=$!
-e2e_pids+=("$app_pid")
+        fail "Tahoma is installed: the glyphs would prove nothing"
+    exec quorvale' installed "$package"
 # Installing comes first: give it minutes.
-for _ in $(seq 600); do
-    app_window=$(xdotool search --onlyvisible --name '^Quorvale$' | head -n1) && [ -n "$app_window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "installing or starting failed: $(tail -n 20 "$e2e_workdir/program.log")"
-    sleep 0.5
-done
-[ -n "$app_window" ] || fail "no window titled Quorvale appeared: $(tail -n 20 "$e2e_workdir/program.log")"
+await_window 600
 
 geometry=$(xwininfo -id "$app_window")
 grep -q 'Width: 514$' <<<"$geometry" && grep -q 'Height: 336$' <<<"$geometry" ||
     fail "the window is not 514 by 336: $geometry"
-# The first paint follows the mapping, late on a busy machine: look again for up to 30 s.
-for _ in $(seq 30); do (check_glyphs) 2>/dev/null && break; sleep 1; done
-check_glyphs
+# The first paint follows the mapping, late on a busy machine: look again, and once more for the message.
+glyphs_drawn() { (check_glyphs) 2>/dev/null; }
+eventually glyphs_drawn || check_glyphs
 close_program "$request_close"
 echo "1 passed, 0 failed: $package installs and runs on Debian $release"

@@ -11,7 +11,7 @@
 set -euo pipefail
 command=$1
 output=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 work=$(mktemp -d /var/tmp/quorvale-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT

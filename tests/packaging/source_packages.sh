@@ -11,18 +11,19 @@
 # the first, the package manager calls must wait for another run's locks.
 # Usage: source_packages.sh RELEASE   (as root, or through sudo, from the checkout)
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 if [ "${1:-}" != --inside ]; then
     root=$(scripts/debian-root "$1" base)
     for sources in one-line deb822 both; do
-        scripts/in-root --layer "$root" tests/packaging/source_packages.sh --inside "$sources"
+        scripts/in-root --layer "$root" tests/packaging/source_packages.sh --inside "$sources" ||
+            fail "as above, with the apt sources $sources"
     done
     echo "3 passed, 0 failed: source packages found with either format of apt sources, and both at once"
     exit 0
 fi
 
 sources=$2
-fail() { echo "FAIL ($sources): $*" >&2; exit 1; }
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mirror=http://deb.debian.org/debian
 security=http://deb.debian.org/debian-security

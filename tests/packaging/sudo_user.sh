@@ -17,6 +17,7 @@ test_command=${2:-}
 scripts/in-root --layer "$root" bash -c '
     set -euo pipefail
     source scripts/lib/apt.sh
+    source scripts/lib/checks.sh
     apt_update >/dev/null
     apt_get install -y --no-install-recommends sudo procps >/dev/null  # procps: pgrep, to find the program
     # The test command enters roots of its own with throwaway layers in /var/tmp, and overlayfs
@@ -30,21 +31,18 @@ scripts/in-root --layer "$root" bash -c '
     as_builder() { runuser -u builder -- env -u DISPLAY HOME=/home/builder bash -c "cd ~/quorvale && $1"; }
     all_theirs() {
         others=$(find /home/builder ! -user builder)
-        [ -z "$others" ] || { echo "FAIL: after $1, not the user'"'"'s: $others" >&2; exit 1; }
+        [ -z "$others" ] || fail "after $1, not the user'"'"'s: $others"
         echo "passed: after $1, nothing in /home/builder belongs to anyone else"
     }
 
     as_builder "scripts/run" &
-    # Building comes first: give it time. The program runs on its own Xvfb, whose display its environment names.
-    for _ in $(seq 3600); do
-        program=$(pgrep -u builder -x quorvale) && break
-        sleep 1
-    done
-    [ -n "$program" ] || { echo "FAIL: scripts/run started no program" >&2; exit 1; }
-    sleep 5
+    run=$!
+    # Building comes first: give it an hour. The program runs on its own Xvfb, whose display its environment names.
+    started() { program=$(pgrep -u builder -x quorvale) || { kill -0 "$run" 2>/dev/null || fail "scripts/run ended"; false; }; }
+    within 3600 started || fail "scripts/run started no program"
     display=$(tr "\0" "\n" </proc/"$program"/environ | grep -E "^(DISPLAY|XAUTHORITY)=")
-    window=$(env $display xdotool search --onlyvisible --name "^Quorvale$") ||
-        { echo "FAIL: no window titled Quorvale" >&2; exit 1; }
+    shown() { window=$(env $display xdotool search --onlyvisible --name "^Quorvale$"); }
+    eventually shown || fail "no window titled Quorvale"
     echo "scripts/run as builder: Quorvale started, window $window"
     pkill -u builder -x Xvfb
     wait || true

@@ -10,7 +10,7 @@ rc=$1
 ico=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # The script names no Windows headers, so the host's preprocessor will do.
 (cd "$work" && x86_64-w64-mingw32-windres --preprocessor=cpp -O coff "$rc" resources.o) ||

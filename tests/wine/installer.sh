@@ -8,21 +8,17 @@
 # icon), then runs the uninstaller silently and checks that nothing it
 # installed is left. Uses WINEPREFIX when set, else a scratch prefix.
 # Usage: installer.sh SETUP-EXE
-set -euo pipefail
 setup=$1
 expected_files=$(dirname "$0")/packaged-files.txt
-work=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/wine-prefix.sh"
-use_own_wine_prefix "$work"
-trap 'wineserver --wait; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
+use_wine_prefix
 [ -f "$setup" ] || fail "no installer at $setup (scripts/build-windows makes it)"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvale'
 # Everything on the drive but the temporary folder, where the uninstaller runs
 # from a copy of itself that is removed at the next start of Windows.
 drive_files() { find "$WINEPREFIX/drive_c" \( -path '*/AppData/Local/Temp' -o -path '*/users/*/Temp' \) -prune -o -print | sort; }
-drive_files >"$work/before"
+drive_files >"$e2e_workdir/before"
 
 wine "$setup" /S
 wineserver --wait
@@ -47,5 +43,5 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorval
 wine "$instdir/Uninstall.exe" /S
 wineserver --wait
 wine reg query "$key" >/dev/null 2>&1 && fail "the installed-apps entry is still there"
-diff -u "$work/before" <(drive_files) || fail "the uninstaller left something behind"
+diff -u "$e2e_workdir/before" <(drive_files) || fail "the uninstaller left something behind"
 echo "1 passed, 0 failed"

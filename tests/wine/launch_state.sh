@@ -16,9 +16,7 @@ window_found() { windows_view "$probe" | grep -qx found=1; }
 start_x_server
 for request in min:minimized max:maximized; do
     # With /wait, start ends with the program and passes on its exit code.
-    wine start /wait "/${request%%:*}" /unix "$program" >"$e2e_workdir/program.log" 2>&1 &
-    app_pid=$!
-    e2e_pids+=("$app_pid")
+    run_program wine start /wait "/${request%%:*}" /unix "$program"
     eventually window_found || fail "no window titled Quorvale appeared: $(cat "$e2e_workdir/program.log")"
     view=$(windows_view "$probe")
     for fact in "state=${request#*:}" thickframe=0 maximizebox=0; do

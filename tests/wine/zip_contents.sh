@@ -6,7 +6,7 @@
 # packaged-files.txt. Usage: zip_contents.sh ZIP
 set -euo pipefail
 zip=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 [ -f "$zip" ] || fail "no zip at $zip (scripts/build-windows makes it)"
 top=$(basename "$zip" .zip)
 diff -u <(sed "s|^|$top/|" "$(dirname "$0")/packaged-files.txt" | sort) <(zipinfo -1 "$zip" | grep -v '/$' | sort) ||
