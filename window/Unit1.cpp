@@ -12,6 +12,7 @@
 #include "LayoutFonts.h"
 #include "ResultAnnouncer.h"
 #include "ResultTable.h"
+#include "ResultTableAccessible.h"
 #include "TableText.h"
 #include "conversion.h"
 #include "ui_Unit1.h"
@@ -64,7 +65,7 @@ TForm1::TForm1(QWidget *parent)
     EnsureLayoutFonts();
     // Before the layout: a screen reader's interface for the window, made
     // while it is laid out (Qt 6.8 makes one), is kept for its lifetime.
-    InstallFormAccessible();
+    InstallFormAccessible<TForm1>();
     ui->setupUi(this);
     Fields = std::make_unique<const FieldsAsLaidOut>(this);
     // No maximize and, on Windows, a thin frame without a sizing border: the layout is fixed in size.
@@ -118,15 +119,17 @@ void TForm1::ConnectHandlers()
 // and back: none of it is seen or takes a click.
 void TForm1::ReadableByScreenReaders()
 {
-    Table = new ResultTable({ui->Label36, ui->Label37, ui->Label38},
+    InstallResultTableAccessible();
+    Table = new ResultTable(ResultRows({ui->Label36, ui->Label37, ui->Label38},
         {
             {ui->Label39, ui->Label20, ui->Label49, ui->Label15, ui->Label24},
             {ui->Label40, ui->Label21, ui->Label50, ui->Label17, ui->Label25},
             {ui->Label41, ui->Label45, ui->Label53, ui->Label44, ui->Label46},
             {ui->Label48, ui->Label22, ui->Label51, ui->Label18, ui->Label26},
             {ui->Label42, ui->Label23, ui->Label52, ui->Label19, ui->Label27},
-        },
+        }),
         this);
+    FollowTableFocus(Table);
     auto *tableKey = new QAction(this);
     tableKey->setShortcut(Qt::Key_F6);
     addAction(tableKey);
@@ -271,7 +274,7 @@ void TForm1::Label28MouseLeave()
 void TForm1::ActionCopyTableExecute()
 {
     auto *table = new QMimeData;
-    table->setText(TableText(Table->shownRows()));
+    table->setText(TableText(Table->rows().shownRows()));
     // As drawn on screen, at the screen's own pixel ratio.
     table->setImageData(grab(ui->Shape1->geometry()).toImage());
     QGuiApplication::clipboard()->setMimeData(table);

@@ -30,13 +30,13 @@ private:
 };
 
 // Each cell as a listener needs it, the row's altitude code first.
-QList<QStringList> SpokenRows(const ResultTable *table)
+QList<QStringList> SpokenRows(const ResultRows &table)
 {
     QList<QStringList> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < ResultTable::ColumnCount; ++column)
-            cells << table->spokenText(row, column);
+        for (int column = 0; column < ResultRows::ColumnCount; ++column)
+            cells << table.spokenText(row, column);
         rows << cells;
     }
     return rows;
@@ -48,7 +48,7 @@ ResultAnnouncer::ResultAnnouncer(ResultTable *table)
     : QObject(table)
     , m_table(table)
     , m_pause(std::make_unique<TimerPause>())
-    , m_lastSpoken(SpokenRows(table))
+    , m_lastSpoken(SpokenRows(table->rows()))
 { }
 
 ResultAnnouncer::~ResultAnnouncer() = default;
@@ -64,15 +64,15 @@ void ResultAnnouncer::noteChange()
 
 QString ResultAnnouncer::changedRows()
 {
-    const QList<QStringList> now = SpokenRows(m_table);
+    const QList<QStringList> now = SpokenRows(m_table->rows());
     QStringList changed;
     for (qsizetype row = 0; row < now.size(); ++row) {
         if (now[row] == m_lastSpoken.value(row))
             continue;
         QStringList cells;
-        for (int column = 1; column < ResultTable::ColumnCount; ++column) {
+        for (int column = 1; column < ResultRows::ColumnCount; ++column) {
             if (now[row][column] != m_lastSpoken.value(row).value(column))
-                cells << m_table->shownText(ResultTable::HeaderRow, column) + u' ' + now[row][column];
+                cells << m_table->rows().shownText(ResultRows::HeaderRow, column) + u' ' + now[row][column];
         }
         changed << now[row][0] + QStringLiteral(": ") + cells.join(QStringLiteral("; "));
     }

@@ -68,4 +68,4 @@ void Announce(QWidget *window, const QString &message)
     QTimer::singleShot(NoticeLifetimeMs, notice, &QObject::deleteLater);
 }
 
-#include "AnnounceByNotice.moc"
+#include "AnnounceQt64.moc"

@@ -8,5 +8,8 @@ class ResultTable;
 // take the focus when asked to, where the platform's bridge lets them
 // (ShownOnly.h).
 void InstallResultTableAccessible();
+// Tells the platform's screen-reader bridge of each move of the keyboard
+// into and through the table, as its screen readers must hear it (ReaderFocus.h).
+void FollowTableFocus(ResultTable *table);
 // Tells a screen reader which cell now has the focus.
 void FocusCurrentCell(ResultTable *table);
