@@ -3,6 +3,11 @@
 
 #include "DesktopTheme.h"
 
+// Qt has no public way to hold back and later load its platform theme: this
+// file alone reaches into its private interface for it, because it takes
+// 165 M instructions (Debian 12) to 226 M (Debian 13) out of the first frame
+// on a GTK-based desktop, three times the frame itself (docs/performance.md).
+
 #include <QByteArrayList>
 #include <QGuiApplication>
 #include <QtGui/private/qguiapplication_p.h>

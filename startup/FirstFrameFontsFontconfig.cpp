@@ -3,6 +3,12 @@
 
 #include "FirstFrameFonts.h"
 
+// This file alone reads fontconfig's rule files and reaches into Qt's private
+// font database (to have Qt list the fonts again after the first frame),
+// because the first frame's own configuration takes 74 M instructions
+// (Debian 12) and 70 M (Debian 13) out of it on a desktop with many fonts,
+// more than the frame itself (docs/performance.md).
+
 #include "FontRules.h"
 #include "LayoutFonts.h"
 
